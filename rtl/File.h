@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "rtl/FileSystem.h"
+
+namespace rtl {
+
+// The classic file calls, on the current file system.
+FileHandle FileCreate(const std::string& name, CreateMode mode = CreateMode::Truncate);
+FileHandle FileOpenRead(const std::string& name);
+int FileRead(FileHandle file, void* buffer, int count);
+int FileWrite(FileHandle file, const void* buffer, int count);
+bool FileFlush(FileHandle file);
+bool FileClose(FileHandle file);
+// True for an existing entry that is not a directory.
+bool FileExists(const std::string& name);
+
+// Owns an open file handle and closes it when it goes out of scope.
+class File {
+public:
+  File() = default;
+  explicit File(FileHandle handle) : handle_(handle) {}
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  bool IsOpen() const { return handle_ != kInvalidFileHandle; }
+  FileHandle Handle() const { return handle_; }
+
+  // Writes all of `text`; false when the system took less.
+  bool WriteAll(std::string_view text);
+  // Closes now, so that a failing close can be seen; false on failure.
+  bool Close();
+
+private:
+  FileHandle handle_ = kInvalidFileHandle;
+};
+
+} // namespace rtl

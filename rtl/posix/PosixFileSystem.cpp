@@ -1,0 +1,83 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "rtl/FileSystem.h"
+#include "rtl/Format.h"
+#include "rtl/SysError.h"
+
+namespace rtl {
+
+namespace {
+
+int Descriptor(FileHandle file) { return static_cast<int>(file); }
+
+class PosixFileSystem final : public FileSystem {
+public:
+  FileHandle Create(const std::string& name, CreateMode mode) override {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC |
+                      (mode == CreateMode::Exclusive ? O_EXCL : O_TRUNC);
+    return Opened(::open(name.c_str(), flags, 0666));
+  }
+
+  FileHandle OpenRead(const std::string& name) override {
+    return Opened(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  }
+
+  int Read(FileHandle file, void* buffer, int count) override {
+    return static_cast<int>(::read(Descriptor(file), buffer, static_cast<std::size_t>(count)));
+  }
+
+  int Write(FileHandle file, const void* buffer, int count) override {
+    return static_cast<int>(::write(Descriptor(file), buffer, static_cast<std::size_t>(count)));
+  }
+
+  bool Flush(FileHandle file) override { return ::fsync(Descriptor(file)) == 0; }
+
+  bool Close(FileHandle file) override { return ::close(Descriptor(file)) == 0; }
+
+  bool Replace(const std::string& from, const std::string& to) override {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+  }
+
+  bool Delete(const std::string& name) override { return ::unlink(name.c_str()) == 0; }
+
+  FileAttributes Attributes(const std::string& name) override {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0)
+      return {};
+    // The owner's write bit, not access(): root may write anything, the user's intent stands.
+    return {true, S_ISDIR(status.st_mode), (status.st_mode & S_IWUSR) == 0};
+  }
+
+  int LastError() override { return GetLastOSError(); }
+
+private:
+  static FileHandle Opened(int descriptor) {
+    return descriptor < 0 ? kInvalidFileHandle : static_cast<FileHandle>(descriptor);
+  }
+};
+
+} // namespace
+
+FileSystem& OsFileSystem() {
+  static PosixFileSystem fileSystem;
+  return fileSystem;
+}
+
+int AccessDeniedError() { return EACCES; }
+int IsDirectoryError() { return EISDIR; }
+
+int GetLastOSError() { return errno; }
+
+std::string SysErrorMessage(int code) {
+  std::string text = std::strerror(code);
+  return TrimRight(std::move(text));
+}
+
+} // namespace rtl

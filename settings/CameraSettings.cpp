@@ -1,0 +1,70 @@
+#include "settings/CameraSettings.h"
+
+#include <algorithm>
+
+namespace settings {
+
+namespace {
+
+// Codes are the camera's: not contiguous, and not the option's position.
+constexpr std::array<ChoiceGroup, kGroupCount> kGroups = {{
+      {Group::VideoSize, "VideoSize", "Video Frame Size", "Label8", "GroupBox1",
+       {{{"1080p@30", "RadioButton15", '1'}, {"720p@60", "RadioButton16", '3'}}}, 2, 0, 0},
+      {Group::VideoQuality, "VideoQuality", "Video Quality", "Label10", "GroupBox7",
+       {{{"Super Fine", "RadioButton19", '0'}, {"Fine", "RadioButton20", '1'}}}, 2, 0, 1},
+      {Group::Flicker, "Flicker", "Optical Sourec Freq.", "Label11", "GroupBox8",
+       {{{"50Hz", "RadioButton21", '0'}, {"60Hz", "RadioButton22", '1'}}}, 2, 0, 3},
+      {Group::Color, "Color", "Color", "Label12", "GroupBox9",
+       {{{"Natural", "RadioButton23", '0'},
+         {"Vivid", "RadioButton24", '1'},
+         {"Pale", "RadioButton25", '2'}}}, 3, 0, 2},
+      {Group::TimeStamp, "TimeStamp", "Time Stamp", "Label9", "GroupBox6",
+       {{{"Enable", "RadioButton17", '1'}, {" Disable", "RadioButton18", '3'}}}, 2, 0, 4},
+}};
+
+// GroupOf indexes the table by the enum.
+static_assert([] {
+  for (std::size_t at = 0; at < kGroups.size(); ++at)
+    if (kGroups[at].group != static_cast<Group>(at))
+      return false;
+  return true;
+}());
+
+} // namespace
+
+const std::array<ChoiceGroup, kGroupCount>& ChoiceGroups() { return kGroups; }
+
+const ChoiceGroup& GroupOf(Group group) {
+  return ChoiceGroups()[static_cast<std::size_t>(group)];
+}
+
+ChoiceSet DefaultChoiceSet() {
+  ChoiceSet choices;
+  for (const auto& group : ChoiceGroups())
+    choices[group.group] = group.defaultOption;
+  return choices;
+}
+
+std::string OptionLine(Group group, std::size_t option) {
+  const auto& choiceGroup = GroupOf(group);
+  std::string line(choiceGroup.key);
+  line += '=';
+  line += choiceGroup.options.at(option).code;
+  return line;
+}
+
+std::optional<std::size_t> FindOption(Group group, std::string_view line) {
+  for (std::size_t option = 0; option < GroupOf(group).optionCount; ++option)
+    if (line == OptionLine(group, option))
+      return option;
+  return std::nullopt;
+}
+
+std::size_t LongestOptionLine() {
+  std::size_t longest = 0;
+  for (const auto& group : ChoiceGroups())
+    longest = std::max(longest, group.key.size() + 2);
+  return longest;
+}
+
+} // namespace settings

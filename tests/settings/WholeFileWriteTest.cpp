@@ -1,0 +1,125 @@
+#include "settings/WholeFileWrite.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "rtl/Exception.h"
+#include "support/ErrorMessage.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "support/TestFileSystems.h"
+
+namespace {
+
+using testing_support::FaultPoint;
+using testing_support::MessageOf;
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+// The message up to the system's reason, which differs between systems, and that one is there.
+void ExpectNamesFileWithReason(const std::string& message, const std::string& start) {
+  EXPECT_EQ(message.rfind(start, 0), 0u) << message;
+  EXPECT_GT(message.size(), start.size() + 1) << "no reason in: " << message;
+}
+
+TEST(WriteWholeFile, CreatesOrReplacesTheWholeFile) {
+  TempFolder folder;
+  settings::WriteWholeFile("usercfg.txt", "short");
+  EXPECT_EQ(ReadBytes("usercfg.txt"), "short");
+
+  WriteBytes("usercfg.txt", std::string(500, 'o'));
+  settings::WriteWholeFile("usercfg.txt", "new text");
+  EXPECT_EQ(ReadBytes("usercfg.txt"), "new text");
+
+  settings::WriteWholeFile("usercfg.txt", "");
+  EXPECT_EQ(ReadBytes("usercfg.txt"), "");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"usercfg.txt"});
+}
+
+TEST(WriteWholeFile, WritesIntoTheFolderOfAPath) {
+  TempFolder folder;
+  std::filesystem::create_directory("sd card");
+  settings::WriteWholeFile("sd card/usercfg.txt", "text");
+  EXPECT_EQ(ReadBytes("sd card/usercfg.txt"), "text");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("sd card"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(WriteWholeFile, LeavesAReadOnlyFileAsItWas) {
+  TempFolder folder;
+  WriteBytes("usercfg.txt", "old content");
+  testing_support::MakeReadOnly("usercfg.txt");
+  ExpectNamesFileWithReason(
+      MessageOf<rtl::EFCreateError>([] { settings::WriteWholeFile("usercfg.txt", "new"); }),
+      "Cannot create file usercfg.txt. ");
+  EXPECT_EQ(ReadBytes("usercfg.txt"), "old content");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"usercfg.txt"});
+}
+
+TEST(WriteWholeFile, LeavesADirectoryOfThatNameAlone) {
+  TempFolder folder;
+  std::filesystem::create_directory("usercfg.txt");
+  WriteBytes("usercfg.txt/inside", "kept");
+  ExpectNamesFileWithReason(
+      MessageOf<rtl::EFCreateError>([] { settings::WriteWholeFile("usercfg.txt", "new"); }),
+      "Cannot create file usercfg.txt. ");
+  EXPECT_TRUE(std::filesystem::is_directory("usercfg.txt"));
+  EXPECT_EQ(ReadBytes("usercfg.txt/inside"), "kept");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"usercfg.txt"});
+}
+
+struct FaultCase {
+  const char* name;
+  FaultPoint fault;
+  bool createError; // EFCreateError, else EWriteError
+};
+
+class WriteWholeFileFaults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(WriteWholeFileFaults, KeepTheOldFileAndLeaveNoTemporaryFile) {
+  TempFolder folder;
+  WriteBytes("Save Config.txt", "old content");
+  testing_support::FaultyFileSystem faulty(GetParam().fault);
+  rtl::ScopedFileSystem seam(faulty);
+  const auto write = [] { settings::WriteWholeFile("Save Config.txt", "new content"); };
+  if (GetParam().createError)
+    ExpectNamesFileWithReason(MessageOf<rtl::EFCreateError>(write),
+                              "Cannot create file Save Config.txt. ");
+  else
+    ExpectNamesFileWithReason(MessageOf<rtl::EWriteError>(write),
+                              "Cannot write file Save Config.txt. ");
+  EXPECT_EQ(ReadBytes("Save Config.txt"), "old content");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"Save Config.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFailurePoint, WriteWholeFileFaults,
+                         testing::Values(FaultCase{"Create", FaultPoint::Create, true},
+                                         FaultCase{"Write", FaultPoint::Write, false},
+                                         FaultCase{"Flush", FaultPoint::Flush, false},
+                                         FaultCase{"Close", FaultPoint::Close, false},
+                                         FaultCase{"Replace", FaultPoint::Replace, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A temporary name already taken is passed over, and the file there is not touched.
+TEST(WriteWholeFile, TakesAnotherTemporaryNameWhenOneIsTaken) {
+  TempFolder folder;
+  class TakenNames final : public testing_support::ForwardingFileSystem {
+  public:
+    rtl::FileHandle Create(const std::string& name, rtl::CreateMode mode) override {
+      if (mode == rtl::CreateMode::Exclusive && attempts++ < 3)
+        WriteBytes(name, "someone else's");
+      return ForwardingFileSystem::Create(name, mode);
+    }
+    int attempts = 0;
+  } taken;
+  rtl::ScopedFileSystem seam(taken);
+  settings::WriteWholeFile("usercfg.txt", "text");
+  EXPECT_EQ(ReadBytes("usercfg.txt"), "text");
+  EXPECT_EQ(taken.attempts, 4);
+  EXPECT_EQ(folder.Entries().size(), 4u);
+}
+
+} // namespace

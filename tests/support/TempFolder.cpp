@@ -1,0 +1,43 @@
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() : previous_(fs::current_path()) {
+  static std::atomic<unsigned> counter{0};
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  for (;;) {
+    path_ = fs::temp_directory_path() /
+            ("zedtest-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+    if (fs::create_directory(path_))
+      break;
+  }
+  fs::current_path(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  fs::current_path(previous_, ignored);
+  // Read-only entries left by a test must not keep the folder alive.
+  for (const auto& entry : fs::recursive_directory_iterator(path_, ignored))
+    fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TempFolder::Entries() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path_))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+} // namespace testing_support

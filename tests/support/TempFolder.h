@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A fresh empty folder that is the working folder while it lives, removed afterwards.
+class TempFolder {
+public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  // Names of the entries in the folder, sorted.
+  std::vector<std::string> Entries() const;
+
+private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+} // namespace testing_support
