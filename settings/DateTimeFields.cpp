@@ -10,4 +10,9 @@ DateTimeFields FieldsOf(const rtl::TDateTime& instant) {
 
 DateTimeFields ReadDateTimeFields() { return FieldsOf(rtl::Now()); }
 
+std::string ClockText(const DateTimeFields& fields) {
+  return "       " + fields.year + ":" + fields.month + ":" + fields.day + "  " + fields.hour + ":" +
+         fields.minute + ":" + fields.second;
+}
+
 } // namespace settings

@@ -14,4 +14,7 @@ DateTimeFields FieldsOf(const rtl::TDateTime& instant);
 // Reads the clock once, so that no two fields belong to different instants.
 DateTimeFields ReadDateTimeFields();
 
+// The clock field's text: seven blanks, "yyyy:mm:dd", two blanks, "hh:nn:ss".
+std::string ClockText(const DateTimeFields& fields);
+
 } // namespace settings

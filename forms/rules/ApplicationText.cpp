@@ -1,0 +1,23 @@
+#include "forms/rules/ApplicationText.h"
+
+#include <cctype>
+
+namespace forms {
+
+std::string ErrorDisplayText(std::string_view message) {
+  std::string text(message);
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+    text += '.';
+  return text;
+}
+
+std::string TitleFromFileName(std::string_view path) {
+  if (const auto separator = path.find_last_of("\\/:"); separator != std::string_view::npos)
+    path.remove_prefix(separator + 1);
+  std::string title(path.substr(0, path.find('.')));
+  for (std::size_t at = 1; at < title.size(); ++at)
+    title[at] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[at])));
+  return title;
+}
+
+} // namespace forms
