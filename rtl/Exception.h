@@ -44,6 +44,11 @@ public:
   using Exception::Exception;
 };
 
+class EResNotFound : public Exception {
+public:
+  using Exception::Exception;
+};
+
 class EStringListError : public Exception {
 public:
   using Exception::Exception;

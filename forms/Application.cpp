@@ -1,0 +1,223 @@
+#include "forms/Application.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "forms/Form.h"
+#include "forms/rules/ApplicationText.h"
+
+namespace forms {
+
+namespace {
+
+TApplication instance;
+
+constexpr const char kWindowClass[] = "TApplication";
+
+std::string ProgramFileName() {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length =
+        ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+// The show command the program was started with, or "show default" when none was given.
+int StartupShowCommand() {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  ::GetStartupInfoA(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
+}
+
+BOOL CALLBACK CollectEnabled(HWND window, LPARAM list) {
+  if (::IsWindowEnabled(window))
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+} // namespace
+
+TApplication* const Application = &instance;
+
+TApplication::TApplication() : TComponent(nullptr), title_(TitleFromFileName(ProgramFileName())) {}
+
+TApplication::~TApplication() {
+  DestroyComponents();
+  mainForm_ = nullptr;
+}
+
+HWND TApplication::Handle() {
+  if (!window_) {
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = ::GetModuleHandleA(nullptr);
+    windowClass.hIcon = ::LoadIconA(windowClass.hInstance, "MAINICON");
+    windowClass.lpszClassName = kWindowClass;
+    ::RegisterClassExA(&windowClass);
+    const int x = ::GetSystemMetrics(SM_CXSCREEN) / 2, y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
+    window_ = UniqueWindow(::CreateWindowExA(
+        0, kWindowClass, title_.c_str(),
+        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
+        nullptr, nullptr, windowClass.hInstance, nullptr));
+    if (!window_)
+      throw rtl::Exception("Cannot create the application window");
+  }
+  return window_.Get();
+}
+
+void TApplication::Built(std::unique_ptr<TComponent> form, TForm* asForm) {
+  Adopt(std::move(form));
+  if (!mainForm_)
+    mainForm_ = asForm;
+}
+
+void TApplication::Run() {
+  if (mainForm_) {
+    const HWND form = mainForm_->Handle();
+    // Shown with explicit commands: the system's substitution of the start-up state for a
+    // first "show normal" differs between systems.
+    const int command = StartupShowCommand();
+    if (command == SW_SHOWMINNOACTIVE) {
+      ::ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
+    } else {
+      ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+      if (command == SW_SHOWMAXIMIZED)
+        ::ShowWindow(form, SW_SHOWMAXIMIZED);
+      else
+        ::SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+      ::SetForegroundWindow(form);
+    }
+  }
+  while (!terminated_)
+    HandleMessage(true);
+}
+
+void TApplication::ProcessMessages() {
+  while (!terminated_ && HandleMessage(false)) {
+  }
+}
+
+bool TApplication::HandleMessage(bool wait) {
+  MSG message{};
+  const BOOL taken = wait ? ::GetMessageA(&message, nullptr, 0, 0)
+                          : ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
+  if (!wait && !taken)
+    return false;
+  if (taken <= 0 || message.message == WM_QUIT) {
+    terminated_ = true;
+    return false;
+  }
+  try {
+    if (!mainForm_ || !::IsDialogMessageA(mainForm_->Handle(), &message)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageA(&message);
+    }
+  } catch (...) {
+    HandleException(this);
+  }
+  return true;
+}
+
+void TApplication::FormDestroyed(TForm* form) {
+  if (mainForm_ == form) {
+    mainForm_ = nullptr;
+    terminated_ = false;
+  }
+}
+
+void TApplication::Terminate() { ::PostQuitMessage(0); }
+
+void TApplication::HandleException(TObject* sender) {
+  try {
+    throw;
+  } catch (const rtl::EAbort&) {
+  } catch (const rtl::Exception& error) {
+    if (OnException)
+      OnException(sender, error);
+    else
+      ShowException(error);
+  } catch (...) {
+    ShowException(rtl::Exception(""));
+  }
+}
+
+void TApplication::ShowException(const rtl::Exception& error) {
+  const HWND owner = Handle();
+  const HWND active = ::GetActiveWindow();
+  const HWND focus = ::GetFocus();
+  // The box disables only its owner; the forms must take no input meanwhile either.
+  std::vector<HWND> disabled;
+  ::EnumThreadWindows(::GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled));
+  std::erase(disabled, owner);
+  for (const HWND window : disabled)
+    ::EnableWindow(window, FALSE);
+  const std::string text = ErrorDisplayText(error.Message());
+  ::MessageBoxA(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+  for (const HWND window : disabled)
+    ::EnableWindow(window, TRUE);
+  if (active && ::IsWindow(active))
+    ::SetActiveWindow(active);
+  if (focus && ::IsWindow(focus))
+    ::SetFocus(focus);
+}
+
+void TApplication::Minimize() {
+  if (mainForm_)
+    ::ShowWindow(mainForm_->Handle(), SW_HIDE);
+  ::ShowWindow(Handle(), SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+  ::ShowWindow(Handle(), SW_RESTORE);
+  if (mainForm_) {
+    if (!::IsWindowVisible(mainForm_->Handle()))
+      ::ShowWindow(mainForm_->Handle(), SW_SHOW);
+    ::SetForegroundWindow(mainForm_->Handle());
+  }
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) noexcept {
+  try {
+    switch (message) {
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_RESTORE && ::IsIconic(window)) {
+        Application->Restore();
+        return 0;
+      }
+      if ((wParam & 0xFFF0) == SC_CLOSE) {
+        if (Application->MainForm())
+          Application->MainForm()->Close();
+        return 0;
+      }
+      break;
+    case WM_ACTIVATE:
+      // Activating the button's window means the form, unless an error display is up.
+      if (LOWORD(wParam) != WA_INACTIVE && !::IsIconic(window) && Application->MainForm()) {
+        const HWND form = Application->MainForm()->Handle();
+        if (::IsWindowVisible(form) && ::IsWindowEnabled(form))
+          ::SetActiveWindow(form);
+      }
+      return 0;
+    default:
+      break;
+    }
+  } catch (...) {
+    Application->HandleException(Application);
+    return 0;
+  }
+  return ::DefWindowProcA(window, message, wParam, lParam);
+}
+
+} // namespace forms

@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "forms/Classes.h"
+#include "forms/Handles.h"
+#include "rtl/Exception.h"
+
+namespace forms {
+
+class TForm;
+
+// The application: its own zero-size window, which carries the task-bar button and owns the
+// forms and the error display; the message loop; and the route every escaping error takes.
+class TApplication final : public TComponent {
+public:
+  TApplication();
+  ~TApplication() override;
+
+  void Initialize() {}
+  // Stores the new form in `reference` before constructing it, and back to null if that
+  // fails; the first form made is the main form.
+  template <typename Form> void CreateForm(Form*& reference);
+  // Shows the main form as the program was started and runs the message loop until the quit
+  // request.
+  void Run();
+  // Handles the messages waiting, as the loop does; the quit request ends the loop.
+  void ProcessMessages();
+  // Posts the quit request.
+  void Terminate();
+  // Call inside a catch block: shows the error being handled, drops EAbort silently, and shows
+  // an empty box for anything that is no Exception.
+  void HandleException(TObject* sender);
+  // The error display: a modal message box; the program's other windows take no input meanwhile.
+  void ShowException(const rtl::Exception& error);
+
+  std::function<void(TObject* sender, const rtl::Exception& error)> OnException;
+
+  const std::string& Title() const { return title_; }
+  HWND Handle();
+  TForm* MainForm() const { return mainForm_; }
+  bool Terminated() const { return terminated_; }
+  void Minimize();
+  void Restore();
+  void FormDestroyed(TForm* form);
+
+private:
+  void Built(std::unique_ptr<TComponent> form, TForm* asForm);
+  // Takes and handles one message; false when none was waiting or it was the quit request.
+  bool HandleMessage(bool wait);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam) noexcept;
+
+  std::string title_;
+  UniqueWindow window_;
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+extern TApplication* const Application;
+
+template <typename Form> void TApplication::CreateForm(Form*& reference) {
+  void* memory = ::operator new(sizeof(Form));
+  reference = static_cast<Form*>(memory);
+  Form* form = nullptr;
+  try {
+    form = new (memory) Form(this);
+  } catch (...) {
+    reference = nullptr;
+    ::operator delete(memory);
+    throw;
+  }
+  std::unique_ptr<TComponent> owned(form);
+  try {
+    form->Construct();
+  } catch (...) {
+    reference = nullptr;
+    throw;
+  }
+  Built(std::move(owned), form);
+}
+
+} // namespace forms

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+// The root of everything that can be the sender of an event.
+class TObject {
+public:
+  TObject() = default;
+  virtual ~TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+};
+
+// A named object that owns the components created with it as owner and destroys them with
+// itself, the last created first.
+class TComponent : public TObject {
+public:
+  explicit TComponent(TComponent* owner);
+  ~TComponent() override;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  TComponent* Owner() const { return owner_; }
+
+  TComponent* FindComponent(std::string_view name) const;
+  const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
+
+  // Makes this component the owner of `component`, which must have been made with `new`.
+  // Hands an owned component over to the caller, or null if this does not own it.
+  std::unique_ptr<TComponent> RemoveComponent(TComponent* component);
+
+  template <typename T> T* Adopt(std::unique_ptr<T> component) {
+    T* raw = component.get();
+    components_.push_back(std::move(component));
+    return raw;
+  }
+
+protected:
+  // Destroys the owned components now, the last created first.
+  void DestroyComponents();
+
+private:
+  TComponent* owner_;
+  std::string name_;
+  std::vector<std::unique_ptr<TComponent>> components_;
+};
+
+} // namespace forms

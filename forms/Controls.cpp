@@ -1,0 +1,123 @@
+#include "forms/Controls.h"
+
+#include "forms/Form.h"
+#include "forms/rules/DpiScale.h"
+
+namespace forms {
+
+namespace {
+
+[[noreturn]] void Invalid(const dfm::Property& property, std::string_view expected) {
+  throw dfm::EParserError("Error reading form description: line " +
+                          std::to_string(property.line) + ": " + property.name + " must be " +
+                          std::string(expected));
+}
+
+} // namespace
+
+long long IntegerValue(const dfm::Property& property) {
+  if (property.value.kind != dfm::Value::Kind::Integer)
+    Invalid(property, "a number");
+  return property.value.integer;
+}
+
+const std::string& StringValue(const dfm::Property& property) {
+  if (property.value.kind != dfm::Value::Kind::String)
+    Invalid(property, "a string");
+  return property.value.text;
+}
+
+bool BooleanValue(const dfm::Property& property) {
+  if (property.value.kind == dfm::Value::Kind::Identifier) {
+    if (property.value.text == "True")
+      return true;
+    if (property.value.text == "False")
+      return false;
+  }
+  Invalid(property, "True or False");
+}
+
+void ExpectIdentifier(const dfm::Property& property, std::string_view identifier) {
+  const bool emptySet = identifier == "[]" && property.value.kind == dfm::Value::Kind::Set &&
+                        property.value.set.empty();
+  if (!emptySet && !(property.value.kind == dfm::Value::Kind::Identifier &&
+                     property.value.text == identifier))
+    Invalid(property, identifier);
+}
+
+std::string TControl::Caption() const {
+  if (!Handle())
+    return caption_;
+  std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(Handle())) + 1, '\0');
+  text.resize(static_cast<std::size_t>(
+      ::GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void TControl::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (Handle())
+    ::SetWindowTextA(Handle(), caption.c_str());
+}
+
+bool TControl::ReadProperty(const dfm::Property& property, const PropertyContext&) {
+  const auto& name = property.name;
+  const auto number = [&] { return static_cast<int>(IntegerValue(property)); };
+  if (name == "Left")
+    design_.left = number();
+  else if (name == "Top")
+    design_.top = number();
+  else if (name == "Width")
+    design_.width = number();
+  else if (name == "Height")
+    design_.height = number();
+  else if (name == "Caption" || name == "Text")
+    caption_ = StringValue(property);
+  else if (name == "TabOrder")
+    tabOrder_ = number();
+  else if (name == "ParentFont")
+    parentFont_ = BooleanValue(property);
+  else if (name == "Font.Height")
+    fontHeight_ = number();
+  else if (name == "Font.Name") {
+    if (StringValue(property) != kFontName)
+      Invalid(property, kFontName);
+  }
+  else if (name == "Font.Charset")
+    ExpectIdentifier(property, "DEFAULT_CHARSET");
+  else if (name == "Font.Color")
+    ExpectIdentifier(property, "clWindowText");
+  else if (name == "Font.Style")
+    ExpectIdentifier(property, "[]");
+  else
+    return false;
+  return true;
+}
+
+HWND TControl::ParentWindow(TForm& form) const {
+  return parent_ ? parent_->Handle() : form.Handle();
+}
+
+void TControl::CreateHandle(TForm& form, int id) {
+  const auto native = NativeClass();
+  window_ = UniqueWindow(::CreateWindowExA(
+      native.exStyle, native.className, caption_.c_str(), WS_CHILD | WS_VISIBLE | native.style, 0,
+      0, 0, 0, ParentWindow(form), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      ::GetModuleHandleA(nullptr), nullptr));
+  if (!window_)
+    throw rtl::Exception("Cannot create the window of " + Name());
+  HandleCreated(form);
+}
+
+void TControl::ApplyLayout(TForm& form, int dpi) {
+  const int height = parentFont_ ? form.DesignFontHeight() : fontHeight_;
+  ::SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font(height, dpi)), FALSE);
+  // Controls of the form itself move with its scroll position; those in a frame, with the frame.
+  const POINT offset = parent_ ? POINT{0, 0} : form.ScrollOffset();
+  ::SetWindowPos(Handle(), nullptr, ScaleToDpi(design_.left, dpi) - offset.x,
+                 ScaleToDpi(design_.top, dpi) - offset.y,
+                 ScaleToDpi(design_.width, dpi), ScaleToDpi(design_.height, dpi),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace forms

@@ -1,0 +1,97 @@
+#include "forms/StdCtrls.h"
+
+#include "forms/Form.h"
+#include "forms/rules/DpiScale.h"
+
+namespace forms {
+
+namespace {
+
+void SetStyleBit(HWND window, LONG_PTR bit, bool on) {
+  const LONG_PTR style = ::GetWindowLongPtrA(window, GWL_STYLE);
+  ::SetWindowLongPtrA(window, GWL_STYLE, on ? style | bit : style & ~bit);
+}
+
+} // namespace
+
+TControl::WindowClass TLabel::NativeClass() const { return {"STATIC", SS_LEFT, 0}; }
+
+void TLabel::ApplyLayout(TForm& form, int dpi) {
+  // Measured with the label's own font at this density, as the static control draws it.
+  TControl::ApplyLayout(form, dpi);
+  const HDC dc = ::GetDC(Handle());
+  const HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(
+                                                  ::SendMessageA(Handle(), WM_GETFONT, 0, 0)));
+  RECT extent{0, 0, 0, 0};
+  const std::string text = Caption();
+  ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+              DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+  ::SelectObject(dc, previous);
+  ::ReleaseDC(Handle(), dc);
+  ::SetWindowPos(Handle(), nullptr, 0, 0, extent.right, extent.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TControl::WindowClass TButton::NativeClass() const {
+  return {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 0};
+}
+
+bool TButton::ReadProperty(const dfm::Property& property, const PropertyContext& context) {
+  if (property.name == "OnClick") {
+    OnClick = context.Handler(property);
+    return true;
+  }
+  return TControl::ReadProperty(property, context);
+}
+
+void TButton::Command(int notification) {
+  if (notification == BN_CLICKED && OnClick)
+    OnClick(this);
+}
+
+TControl::WindowClass TEdit::NativeClass() const {
+  return {"EDIT", ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE};
+}
+
+void TEdit::HandleCreated(TForm&) {
+  ::SendMessageA(Handle(), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+}
+
+TControl::WindowClass TGroupBox::NativeClass() const {
+  return {"BUTTON", BS_GROUPBOX | WS_GROUP, WS_EX_CONTROLPARENT};
+}
+
+void TGroupBox::HandleCreated(TForm& form) { form.AdoptFrame(Handle()); }
+
+TControl::WindowClass TRadioButton::NativeClass() const {
+  // Each frame's first radio button opens a group, so arrow keys stay inside the frame.
+  const bool first = Parent() && ::GetWindow(Parent()->Handle(), GW_CHILD) == nullptr;
+  return {"BUTTON", static_cast<DWORD>(BS_AUTORADIOBUTTON | (first ? WS_GROUP : 0)), 0};
+}
+
+bool TRadioButton::Checked() const {
+  return ::SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TRadioButton::SetChecked(bool checked) {
+  ::SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (checked)
+    MoveTabStopHere();
+}
+
+void TRadioButton::Command(int notification) {
+  if (notification == BN_CLICKED && Checked())
+    MoveTabStopHere();
+}
+
+void TRadioButton::MoveTabStopHere() {
+  const HWND frame = ::GetParent(Handle());
+  for (HWND sibling = ::GetWindow(frame, GW_CHILD); sibling;
+       sibling = ::GetWindow(sibling, GW_HWNDNEXT)) {
+    if (sibling != Handle())
+      ::SendMessageA(sibling, BM_SETCHECK, BST_UNCHECKED, 0);
+    SetStyleBit(sibling, WS_TABSTOP, sibling == Handle());
+  }
+}
+
+} // namespace forms
