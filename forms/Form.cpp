@@ -364,8 +364,17 @@ void TForm::UpdateScrollBars() {
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, extent - 1, static_cast<UINT>(page), 0, 0};
     ::SetScrollInfo(Handle(), bar, &info, TRUE);
   };
-  setBar(SB_HORZ, right, client.right);
-  setBar(SB_VERT, bottom, client.bottom);
+  // Showing or hiding one bar changes the client area, and with it the other bar's page:
+  // set both again until the client area stays as it is.
+  for (int pass = 0; pass < 3; ++pass) {
+    setBar(SB_HORZ, right, client.right);
+    setBar(SB_VERT, bottom, client.bottom);
+    RECT settled{};
+    ::GetClientRect(Handle(), &settled);
+    if (::EqualRect(&settled, &client))
+      break;
+    client = settled;
+  }
   ScrollTo(std::clamp(static_cast<int>(scroll_.x), 0, std::max(0, right - static_cast<int>(client.right))),
            std::clamp(static_cast<int>(scroll_.y), 0, std::max(0, bottom - static_cast<int>(client.bottom))));
 }

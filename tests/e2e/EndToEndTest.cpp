@@ -1,0 +1,195 @@
+// The program as a user runs it: started in a folder of their own, driven through its window,
+// judged by the files it leaves and the code it ends with.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/Desktop.h"
+#include "e2e/ExpectedFiles.h"
+#include "e2e/Input.h"
+#include "e2e/Program.h"
+#include "e2e/RowName.h"
+#include "e2e/ZedWindow.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+
+namespace e2e {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+const std::vector<std::string> kBothFiles{"Save Config.txt", "usercfg.txt"};
+
+// Every option other than its group's default.
+const OptionLines kOtherLines{"VideoSize=3", "VideoQuality=1", "Color=2", "Flicker=1",
+                              "TimeStamp=3"};
+const Options kOtherOptions{"720p@60", "Fine", "Pale", "60Hz", " Disable"};
+
+FILETIME LastWrite(const std::string& name) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  ::GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data);
+  return data.ftLastWriteTime;
+}
+
+bool SameTime(FILETIME a, FILETIME b) {
+  return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
+}
+
+class E2eCommands : public ::testing::Test {
+protected:
+  TempFolder folder_;
+};
+
+TEST_F(E2eCommands, CreateWritesTheChosenOptionsAndTheNextStartRestoresThem) {
+  {
+    Program program(ZedSetupExe(), folder_.Path());
+    ASSERT_TRUE(program.Started());
+    const HWND form = WaitForVisibleForm(program);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(TextOf(form), kDesignedTitle);
+    EXPECT_EQ(SelectedOptions(form), DefaultOptions());
+
+    EXPECT_TRUE(Choose(form, "720p@60"));
+    EXPECT_TRUE(Choose(form, "Fine"));
+    EXPECT_TRUE(Choose(form, "60Hz"));
+    EXPECT_TRUE(Choose(form, "Vivid"));
+    EXPECT_TRUE(Choose(form, " Disable"));
+    // The last change with the real mouse, so the click goes through the program's loop.
+    ASSERT_TRUE(BringToFront(form));
+    ASSERT_TRUE(ClickCentre(Control(form, "Button", "Pale")));
+    EXPECT_TRUE(WaitUntil([&] { return SelectedOptions(form) == kOtherOptions; }))
+        << "selected: " << ::testing::PrintToString(SelectedOptions(form));
+
+    const std::string before = ClockReading();
+    ASSERT_TRUE(Press(form, kCreateButton));
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    const std::string after = ClockReading();
+
+    EXPECT_EQ(folder_.Entries(), kBothFiles);
+    const std::string configuration = ReadBytes("usercfg.txt");
+    const std::string dateTime = DateTimeOf(configuration);
+    EXPECT_LE(before, dateTime);
+    EXPECT_LE(dateTime, after);
+    EXPECT_EQ(configuration.size(), 200u);
+    EXPECT_EQ(configuration, ConfigurationText(kOtherLines, dateTime));
+    EXPECT_EQ(ReadBytes("Save Config.txt"), SavedChoicesText(kOtherLines));
+  }
+
+  const std::string configuration = ReadBytes("usercfg.txt");
+  const std::string savedChoices = ReadBytes("Save Config.txt");
+  Program program(ZedSetupExe(), folder_.Path());
+  const HWND form = WaitForVisibleForm(program);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(TextOf(form), kRestoredTitle);
+  EXPECT_EQ(SelectedOptions(form), kOtherOptions);
+  ASSERT_TRUE(Press(form, kExitButton));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  EXPECT_EQ(ReadBytes("usercfg.txt"), configuration);
+  EXPECT_EQ(ReadBytes("Save Config.txt"), savedChoices);
+}
+
+TEST_F(E2eCommands, DefaultSettingWritesTheDefaultTextsWhateverWasShown) {
+  WriteBytes("Save Config.txt", SavedChoicesText(kOtherLines));
+  {
+    Program program(ZedSetupExe(), folder_.Path());
+    const HWND form = WaitForVisibleForm(program);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(SelectedOptions(form), kOtherOptions);
+
+    const std::string before = ClockReading();
+    ASSERT_TRUE(Press(form, kDefaultButton));
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    const std::string after = ClockReading();
+
+    EXPECT_EQ(folder_.Entries(), kBothFiles);
+    const std::string configuration = ReadBytes("usercfg.txt");
+    const std::string dateTime = DateTimeOf(configuration);
+    EXPECT_LE(before, dateTime);
+    EXPECT_LE(dateTime, after);
+    EXPECT_EQ(configuration.size(), 200u);
+    EXPECT_EQ(configuration, DefaultConfigurationText(dateTime));
+    EXPECT_EQ(ReadBytes("Save Config.txt"), DefaultSavedChoicesText());
+  }
+
+  // The default saved-choices text names no option the defaults do not already hold.
+  Program program(ZedSetupExe(), folder_.Path());
+  const HWND form = WaitForVisibleForm(program);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(TextOf(form), kRestoredTitle);
+  EXPECT_EQ(SelectedOptions(form), DefaultOptions());
+  ASSERT_TRUE(Press(form, kExitButton));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+TEST_F(E2eCommands, EnterRightAfterStartPressesCreate) {
+  Program program(ZedSetupExe(), folder_.Path());
+  const HWND form = WaitForVisibleForm(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(BringToFront(form));
+  ASSERT_TRUE(PressChord({VK_RETURN}));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  EXPECT_EQ(folder_.Entries(), kBothFiles);
+  EXPECT_EQ(
+      ReadBytes("Save Config.txt"),
+      SavedChoicesText({"VideoSize=1", "VideoQuality=0", "Color=0", "Flicker=0", "TimeStamp=1"}));
+}
+
+// Every way out that is not a writing command.
+struct WayOut {
+  const char* name;
+  bool (*leave)(HWND form);
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) {
+  *out << way.name;
+}
+
+HWND ApplicationWindow(HWND form) {
+  return ::GetWindow(form, GW_OWNER);
+}
+
+const WayOut kWaysOut[] = {
+    {"ExitButton", [](HWND form) { return Press(form, kExitButton); }},
+    {"TitleBarClose",
+     [](HWND form) { return ::PostMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE; }},
+    {"AltF4",
+     [](HWND form) {
+       return BringToFront(form) && PressChord({VK_MENU, VK_F4});
+     }},
+    {"TaskBarButtonClose",
+     [](HWND form) {
+       return ::PostMessageA(ApplicationWindow(form), WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE;
+     }},
+};
+
+class WaysOut : public E2eCommands, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(WaysOut, WriteNothingAndEndWithZero) {
+  const std::string configuration = "written by an earlier run\r\n";
+  const std::string savedChoices = SavedChoicesText(kOtherLines);
+  WriteBytes("usercfg.txt", configuration);
+  WriteBytes("Save Config.txt", savedChoices);
+  const FILETIME configurationTime = LastWrite("usercfg.txt");
+  const FILETIME savedChoicesTime = LastWrite("Save Config.txt");
+
+  Program program(ZedSetupExe(), folder_.Path());
+  const HWND form = WaitForVisibleForm(program);
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(Choose(form, "Natural"));
+  ASSERT_TRUE(GetParam().leave(form));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+
+  EXPECT_EQ(folder_.Entries(), kBothFiles);
+  EXPECT_EQ(ReadBytes("usercfg.txt"), configuration);
+  EXPECT_EQ(ReadBytes("Save Config.txt"), savedChoices);
+  EXPECT_TRUE(SameTime(LastWrite("usercfg.txt"), configurationTime));
+  EXPECT_TRUE(SameTime(LastWrite("Save Config.txt"), savedChoicesTime));
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, WaysOut, ::testing::ValuesIn(kWaysOut), RowName<WayOut>);
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,173 @@
+// The built ZedSetup.exe as a file: what it needs from the system it runs on.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/Program.h"
+
+namespace e2e {
+namespace {
+
+std::vector<char> FileContent(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  });
+  return text;
+}
+
+// The headers of a 64-bit PE file, read from its bytes without loading it.
+class PeFile {
+public:
+  explicit PeFile(std::vector<char> bytes) : bytes_(std::move(bytes)) {
+    const auto* dos = At<IMAGE_DOS_HEADER>(0);
+    if (!dos || dos->e_magic != IMAGE_DOS_SIGNATURE)
+      return;
+    nt_ = At<IMAGE_NT_HEADERS64>(static_cast<std::size_t>(dos->e_lfanew));
+    if (nt_ && (nt_->Signature != IMAGE_NT_SIGNATURE ||
+                nt_->OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC))
+      nt_ = nullptr;
+  }
+
+  bool Valid() const { return nt_ != nullptr; }
+  WORD Subsystem() const { return nt_->OptionalHeader.Subsystem; }
+
+  std::vector<std::string> ImportedLibraries() const {
+    std::vector<std::string> names;
+    const auto& directory = nt_->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (std::size_t offset = Offset(directory.VirtualAddress); offset != 0;
+         offset += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+      const auto* import = At<IMAGE_IMPORT_DESCRIPTOR>(offset);
+      if (!import || import->Name == 0)
+        break;
+      const std::size_t name = Offset(import->Name);
+      if (name == 0)
+        break;
+      names.emplace_back(&bytes_[name], strnlen(&bytes_[name], bytes_.size() - name));
+    }
+    return names;
+  }
+
+private:
+  template <typename Header> const Header* At(std::size_t offset) const {
+    if (offset + sizeof(Header) > bytes_.size())
+      return nullptr;
+    return reinterpret_cast<const Header*>(bytes_.data() + offset);
+  }
+
+  // File offset of a virtual address; 0 if no section holds it.
+  std::size_t Offset(DWORD address) const {
+    const auto* sections = IMAGE_FIRST_SECTION(nt_);
+    for (WORD at = 0; at < nt_->FileHeader.NumberOfSections; ++at) {
+      const auto& section = sections[at];
+      if (address >= section.VirtualAddress &&
+          address < section.VirtualAddress + section.SizeOfRawData)
+        return address - section.VirtualAddress + section.PointerToRawData;
+    }
+    return 0;
+  }
+
+  std::vector<char> bytes_;
+  const IMAGE_NT_HEADERS64* nt_ = nullptr;
+};
+
+TEST(E2eExecutable, IsAWindowsProgramThatImportsOnlySystemLibraries) {
+  auto bytes = FileContent(ZedSetupExe());
+  ASSERT_FALSE(bytes.empty());
+  std::cout << "ZedSetup.exe: " << bytes.size() << " bytes\n";
+  RecordProperty("bytes", static_cast<int>(bytes.size()));
+
+  const PeFile exe(std::move(bytes));
+  ASSERT_TRUE(exe.Valid());
+  EXPECT_EQ(exe.Subsystem(), IMAGE_SUBSYSTEM_WINDOWS_GUI);
+  const std::set<std::string> everyWindowsHasThem{"KERNEL32.DLL", "USER32.DLL", "GDI32.DLL",
+                                                  "COMCTL32.DLL", "MSVCRT.DLL", "SHELL32.DLL",
+                                                  "ADVAPI32.DLL"};
+  const auto imports = exe.ImportedLibraries();
+  EXPECT_FALSE(imports.empty());
+  for (const auto& library : imports)
+    EXPECT_TRUE(everyWindowsHasThem.count(Upper(library))) << library << " is not a system library";
+}
+
+// The application manifest, resource 1 of type RT_MANIFEST, as the loader reads it.
+std::string Manifest(const std::string& exe) {
+  const HMODULE module = ::LoadLibraryExA(
+      exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (!module)
+    return {};
+  std::string text;
+  if (const HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)))
+    if (const HGLOBAL loaded = ::LoadResource(module, found))
+      text.assign(static_cast<const char*>(::LockResource(loaded)),
+                  ::SizeofResource(module, found));
+  ::FreeLibrary(module);
+  return text;
+}
+
+// Where the next element with this name starts, at or after `from`; npos if none does.
+std::size_t FindElement(const std::string& xml, const std::string& name, std::size_t from = 0) {
+  for (auto open = xml.find("<" + name, from); open != std::string::npos;
+       open = xml.find("<" + name, open + 1)) {
+    // "<dpiAware" must not find "<dpiAwareness".
+    const char next = open + 1 + name.size() < xml.size() ? xml[open + 1 + name.size()] : '\0';
+    if (next == '>' || next == '/' || std::isspace(static_cast<unsigned char>(next)))
+      return open;
+  }
+  return std::string::npos;
+}
+
+// The text of the first element with this name; empty if there is none.
+std::string ElementText(const std::string& xml, const std::string& name) {
+  const auto open = FindElement(xml, name);
+  if (open == std::string::npos)
+    return {};
+  const auto start = xml.find('>', open);
+  const auto end = xml.find("</" + name + ">", start);
+  if (start == std::string::npos || end == std::string::npos)
+    return {};
+  return xml.substr(start + 1, end - start - 1);
+}
+
+// The whole start tag of the first element with this name that contains `part`.
+std::string TagWith(const std::string& xml, const std::string& name, const std::string& part) {
+  for (auto open = FindElement(xml, name); open != std::string::npos;
+       open = FindElement(xml, name, open + 1)) {
+    const auto close = xml.find('>', open);
+    const std::string tag = xml.substr(open, close - open + 1);
+    if (tag.find(part) != std::string::npos)
+      return tag;
+  }
+  return {};
+}
+
+TEST(E2eExecutable, ManifestRunsAsInvokerWithCommonControls6AndPerMonitorDpiAwareness) {
+  const std::string manifest = Manifest(ZedSetupExe());
+  ASSERT_FALSE(manifest.empty()) << "no manifest resource";
+
+  EXPECT_NE(TagWith(manifest, "requestedExecutionLevel", "level=\"asInvoker\""), "");
+  const std::string controls =
+      TagWith(manifest, "assemblyIdentity", "name=\"Microsoft.Windows.Common-Controls\"");
+  EXPECT_NE(controls.find("version=\"6.0.0.0\""), std::string::npos) << controls;
+  EXPECT_NE(controls.find("publicKeyToken=\"6595b64144ccf1df\""), std::string::npos) << controls;
+
+  const std::string awareness = ElementText(manifest, "dpiAwareness");
+  EXPECT_EQ(awareness.substr(0, awareness.find(',')), "PerMonitorV2") << awareness;
+  EXPECT_EQ(ElementText(manifest, "dpiAware"), "true/pm");
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,67 @@
+#include "e2e/Program.h"
+
+#include <algorithm>
+
+namespace e2e {
+
+std::string WindowsPath(std::string_view unixPath) {
+  // Wine maps the Unix root to drive Z:.
+  std::string path = "Z:" + std::string(unixPath);
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+std::string ZedSetupExe() {
+  return WindowsPath(ZED_SETUP_EXE);
+}
+std::string BadPropertyExe() {
+  return WindowsPath(ZED_BAD_PROPERTY_EXE);
+}
+std::string TruncatedFormExe() {
+  return WindowsPath(ZED_TRUNCATED_FORM_EXE);
+}
+
+Program::Program(const std::string& exe, const std::filesystem::path& folder,
+                 std::optional<WORD> showCommand) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  if (showCommand) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = *showCommand;
+  }
+  // The command line is the quoted program name only, as a shortcut gives it.
+  std::string commandLine = '"' + exe + '"';
+  const std::string workingFolder = folder.string();
+  PROCESS_INFORMATION info{};
+  if (::CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       workingFolder.c_str(), &startup, &info)) {
+    ::CloseHandle(info.hThread);
+    process_ = info.hProcess;
+    id_ = info.dwProcessId;
+  }
+}
+
+Program::~Program() {
+  if (!process_)
+    return;
+  if (Running()) {
+    ::TerminateProcess(process_, 255);
+    ::WaitForSingleObject(process_, kPatience);
+  }
+  ::CloseHandle(process_);
+}
+
+bool Program::Running() const {
+  return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
+
+std::optional<DWORD> Program::WaitForExit(DWORD patience) const {
+  if (!process_ || ::WaitForSingleObject(process_, patience) != WAIT_OBJECT_0)
+    return std::nullopt;
+  DWORD code = 0;
+  if (!::GetExitCodeProcess(process_, &code))
+    return std::nullopt;
+  return code;
+}
+
+} // namespace e2e

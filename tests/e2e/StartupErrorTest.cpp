@@ -1,0 +1,237 @@
+// Errors as the user meets them: the message box on screen, its caption and text, and what
+// the program does once it has been acknowledged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/Desktop.h"
+#include "e2e/ErrorBox.h"
+#include "e2e/ExpectedFiles.h"
+#include "e2e/Program.h"
+#include "e2e/RowName.h"
+#include "e2e/ZedWindow.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+
+namespace e2e {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+const std::vector<std::string> kOk{"OK"};
+
+// The system's own text for an error code, as the program quotes it.
+std::string SystemReason(DWORD code) {
+  char text[512] = {};
+  const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, text, sizeof text, nullptr);
+  std::string reason(text, length);
+  while (!reason.empty() && static_cast<unsigned char>(reason.back()) <= ' ')
+    reason.pop_back();
+  return reason;
+}
+
+// A file another program holds open without sharing it.
+class HeldOpen {
+public:
+  explicit HeldOpen(const char* name)
+      : file_(::CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~HeldOpen() {
+    if (file_ != INVALID_HANDLE_VALUE)
+      ::CloseHandle(file_);
+  }
+  HeldOpen(const HeldOpen&) = delete;
+  HeldOpen& operator=(const HeldOpen&) = delete;
+  bool Holds() const { return file_ != INVALID_HANDLE_VALUE; }
+
+private:
+  HANDLE file_;
+};
+
+class E2eStartupErrors : public ::testing::Test {
+protected:
+  TempFolder folder_;
+};
+
+struct UnreadableChoices {
+  const char* name;
+  const char* content;
+  bool heldOpen;
+  const char* message;
+  Options options;
+};
+
+void PrintTo(const UnreadableChoices& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const UnreadableChoices kUnreadableChoices[] = {
+    {"Empty", "", false, "List index out of bounds (0)", DefaultOptions()},
+    {"OnlyVideoSize",
+     "VideoSize=3",
+     false,
+     "List index out of bounds (4)",
+     {"720p@60", "Enable", "Super Fine", "50Hz", "Natural"}},
+    {"HeldOpenElsewhere", "VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3",
+     true, "Cannot open file Save Config.txt.", DefaultOptions()},
+};
+
+class SavedChoicesErrors : public E2eStartupErrors,
+                           public ::testing::WithParamInterface<UnreadableChoices> {};
+
+TEST_P(SavedChoicesErrors, ShowOneBoxBeforeTheWindowThenOpenIt) {
+  const auto& row = GetParam();
+  WriteBytes("Save Config.txt", row.content);
+  std::optional<HeldOpen> held;
+  if (row.heldOpen) {
+    held.emplace("Save Config.txt");
+    ASSERT_TRUE(held->Holds());
+  }
+
+  Program program(ZedSetupExe(), folder_.Path());
+  const ErrorBox box = WaitForErrorBox(program);
+  ASSERT_NE(box.window, nullptr) << "no message box";
+  EXPECT_EQ(box.caption, "Zedsetup");
+  EXPECT_EQ(box.text, row.message);
+  EXPECT_EQ(box.buttons, kOk);
+  EXPECT_TRUE(box.hasIcon);
+  const HWND hidden = TopLevelWindow(program.Id(), "TForm1");
+  EXPECT_TRUE(hidden == nullptr || !::IsWindowVisible(hidden)) << "the window shows behind the box";
+
+  ASSERT_TRUE(PressOk(box));
+  const HWND form = WaitForVisibleForm(program);
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(MessageBoxes(program).empty()) << WaitForErrorBox(program, 0);
+  EXPECT_EQ(TextOf(form), kDesignedTitle);
+  EXPECT_EQ(SelectedOptions(form), row.options);
+
+  ASSERT_TRUE(Press(form, kExitButton));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  held.reset();
+  EXPECT_EQ(ReadBytes("Save Config.txt"), row.content);
+  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Save Config.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, SavedChoicesErrors, ::testing::ValuesIn(kUnreadableChoices),
+                         RowName<UnreadableChoices>);
+
+TEST_F(E2eStartupErrors, CaptionAndTaskBarButtonFollowTheProgramFileName) {
+  const auto program_folder = folder_.Path() / "program";
+  std::filesystem::create_directory(program_folder);
+  const std::string copy = (program_folder / "ZavOrero.exe").string();
+  ASSERT_TRUE(::CopyFileA(ZedSetupExe().c_str(), copy.c_str(), TRUE));
+  WriteBytes("Save Config.txt", "");
+
+  Program program(copy, folder_.Path());
+  const ErrorBox box = WaitForErrorBox(program);
+  ASSERT_NE(box.window, nullptr) << "no message box";
+  EXPECT_EQ(box.caption, "Zavorero");
+  EXPECT_EQ(box.text, "List index out of bounds (0)");
+  ASSERT_TRUE(PressOk(box));
+
+  const HWND form = WaitForVisibleForm(program);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(TextOf(form), kDesignedTitle);
+  const HWND application = ::GetWindow(form, GW_OWNER);
+  EXPECT_EQ(ClassOf(application), "TApplication");
+  EXPECT_EQ(TextOf(application), "Zavorero");
+  ASSERT_TRUE(Press(form, kExitButton));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+TEST_F(E2eStartupErrors, ReadOnlyConfigurationFileKeepsTheWindowOpenUntilTheCauseIsMended) {
+  const std::string earlier = "an earlier configuration";
+  WriteBytes("usercfg.txt", earlier);
+  ASSERT_TRUE(::SetFileAttributesA("usercfg.txt", FILE_ATTRIBUTE_READONLY));
+
+  Program program(ZedSetupExe(), folder_.Path());
+  const HWND form = WaitForVisibleForm(program);
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(Choose(form, "720p@60"));
+  ASSERT_TRUE(Press(form, kCreateButton));
+
+  const ErrorBox box = WaitForErrorBox(program);
+  ASSERT_NE(box.window, nullptr) << "no message box";
+  const std::string reason = SystemReason(ERROR_ACCESS_DENIED);
+  ASSERT_FALSE(reason.empty());
+  ASSERT_EQ(reason.back(), '.') << "the box would add a period to: " << reason;
+  EXPECT_EQ(box.caption, "Zedsetup");
+  EXPECT_EQ(box.text, "Cannot create file usercfg.txt. " + reason);
+  EXPECT_EQ(box.buttons, kOk);
+  EXPECT_FALSE(::IsWindowEnabled(form)) << "the window takes input behind the box";
+  ASSERT_TRUE(PressOk(box));
+
+  EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(form) != FALSE; }));
+  EXPECT_TRUE(program.Running());
+  EXPECT_TRUE(::IsWindowVisible(form));
+  EXPECT_EQ(ReadBytes("usercfg.txt"), earlier);
+  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"usercfg.txt"});
+
+  ASSERT_TRUE(::SetFileAttributesA("usercfg.txt", FILE_ATTRIBUTE_NORMAL));
+  const std::string before = ClockReading();
+  ASSERT_TRUE(Press(form, kCreateButton));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  const std::string after = ClockReading();
+  const OptionLines chosen{"VideoSize=3", "VideoQuality=0", "Color=0", "Flicker=0", "TimeStamp=1"};
+  const std::string configuration = ReadBytes("usercfg.txt");
+  const std::string dateTime = DateTimeOf(configuration);
+  EXPECT_LE(before, dateTime);
+  EXPECT_LE(dateTime, after);
+  EXPECT_EQ(configuration, ConfigurationText(chosen, dateTime));
+  EXPECT_EQ(ReadBytes("Save Config.txt"), SavedChoicesText(chosen));
+  EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"Save Config.txt", "usercfg.txt"}));
+}
+
+// Programs built from the real code with a form description that cannot be read.
+struct BrokenForm {
+  const char* name;
+  std::string (*exe)();
+  const char* caption;
+  std::vector<std::string> textParts;
+};
+
+void PrintTo(const BrokenForm& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const BrokenForm kBrokenForms[] = {
+    {"UnknownProperty",
+     BadPropertyExe,
+     "Zedbadproperty",
+     {"Error reading form description", "line 4", "Frobnicate"}},
+    {"TruncatedText",
+     TruncatedFormExe,
+     "Zedtruncatedform",
+     {"Error reading form description", "line 4", "unterminated string"}},
+};
+
+class BrokenForms : public E2eStartupErrors, public ::testing::WithParamInterface<BrokenForm> {};
+
+TEST_P(BrokenForms, ShowTheProblemAndEndWithZeroWithoutTheWindow) {
+  const auto& row = GetParam();
+  Program program(row.exe(), folder_.Path());
+  ASSERT_TRUE(program.Started());
+  const ErrorBox box = WaitForErrorBox(program);
+  ASSERT_NE(box.window, nullptr) << "no message box";
+  EXPECT_EQ(box.caption, row.caption);
+  for (const auto& part : row.textParts)
+    EXPECT_NE(box.text.find(part), std::string::npos) << "\"" << part << "\" missing from " << box;
+  EXPECT_EQ(box.buttons, kOk);
+  const HWND form = TopLevelWindow(program.Id(), "TForm1");
+  EXPECT_TRUE(form == nullptr || !::IsWindowVisible(form));
+
+  ASSERT_TRUE(PressOk(box));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  EXPECT_TRUE(folder_.Entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, BrokenForms, ::testing::ValuesIn(kBrokenForms), RowName<BrokenForm>);
+
+} // namespace
+} // namespace e2e

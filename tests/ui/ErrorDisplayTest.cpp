@@ -1,0 +1,120 @@
+// The error display as the user meets it: a real message box, read and dismissed by a watcher.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Choices.h"
+#include "FormFixture.h"
+#include "Keyboard.h"
+#include "MessageBoxWatcher.h"
+#include "Probe.h"
+#include "forms/Application.h"
+
+namespace ui_testing {
+namespace {
+
+using forms::Application;
+
+class UiErrorDisplay : public OpenFormTest {
+protected:
+  void SetUp() override {
+    OpenFormTest::SetUp();
+    UseErrorDisplay();
+  }
+};
+
+struct Shown {
+  const char* message;
+  const char* text;
+};
+
+TEST_F(UiErrorDisplay, ShowsTheMessageWithAPeriodOnlyAfterALetterOrDigit) {
+  const Shown cases[] = {
+      {"List index out of bounds (4)", "List index out of bounds (4)"},
+      {"Cannot open file Save Config.txt", "Cannot open file Save Config.txt."},
+      {"Already ends with a period.", "Already ends with a period."},
+      {"Stop!", "Stop!"},
+      {"Value 7", "Value 7."},
+      {"", ""},
+  };
+  const HWND form = Form1->Handle();
+  for (const auto& shown : cases) {
+    SCOPED_TRACE(shown.message);
+    MessageBoxWatcher watcher(form);
+    Application->ShowException(rtl::Exception(shown.message));
+    const auto boxes = watcher.Stop();
+    ASSERT_EQ(boxes.size(), 1u);
+    const auto& box = boxes[0];
+    EXPECT_EQ(box.text, shown.text);
+    EXPECT_EQ(box.caption, Application->Title());
+    EXPECT_EQ(box.owner, Application->Handle());
+    EXPECT_TRUE(box.errorIcon);
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+    EXPECT_FALSE(box.formEnabled) << "the window took input while the box was open";
+    EXPECT_TRUE(::IsWindowEnabled(form));
+  }
+}
+
+TEST_F(UiErrorDisplay, AFailedCommandShowsItsErrorAndTheFocusComesBack) {
+  ::CreateDirectoryA("usercfg.txt", nullptr);
+  Keyboard keys;
+  ASSERT_TRUE(keys.Press(VK_TAB));
+  ASSERT_TRUE(keys.Press(VK_TAB));
+  const HWND button3 = Window("Button3");
+  ASSERT_EQ(::GetFocus(), button3);
+
+  MessageBoxWatcher watcher(Form1->Handle());
+  ASSERT_TRUE(keys.Press(VK_RETURN));
+  const auto boxes = watcher.Stop();
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string prefix = "Cannot create file usercfg.txt. ";
+  EXPECT_EQ(boxes[0].text.substr(0, prefix.size()), prefix);
+  EXPECT_GT(boxes[0].text.size(), prefix.size());
+  EXPECT_EQ(boxes[0].caption, Application->Title());
+  EXPECT_FALSE(boxes[0].formEnabled);
+
+  EXPECT_TRUE(PumpUntil([&] { return ::GetFocus() == button3; }))
+      << "the focus did not come back to the button";
+  EXPECT_EQ(::GetActiveWindow(), Form1->Handle());
+  EXPECT_TRUE(::IsWindowEnabled(Form1->Handle()));
+  EXPECT_FALSE(Application->Terminated());
+  EXPECT_EQ(SelectedRadios(), DefaultRadios());
+}
+
+TEST_F(UiErrorDisplay, SomethingThatIsNoExceptionShowsAnEmptyBoxAndTheProgramGoesOn) {
+  Form1->Button2->OnClick = [](forms::TObject*) { throw 42; };
+  MessageBoxWatcher watcher(Form1->Handle());
+  Click("Button2");
+  const auto boxes = watcher.Stop();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "");
+  EXPECT_EQ(boxes[0].caption, Application->Title());
+  EXPECT_TRUE(boxes[0].errorIcon);
+
+  Application->ProcessMessages();
+  EXPECT_FALSE(Application->Terminated());
+  EXPECT_TRUE(::IsWindowEnabled(Form1->Handle()));
+  // The program still answers its user.
+  Click("Button1");
+  EXPECT_TRUE(PumpUntil([] { return Application->Terminated(); }));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Save Config.txt", "usercfg.txt"}));
+}
+
+TEST_F(UiErrorDisplay, AnAbortIsDroppedSilently) {
+  std::vector<std::string> hooked;
+  MessageBoxWatcher watcher(Form1->Handle());
+  Form1->Button2->OnClick = [](forms::TObject*) { throw rtl::EAbort("never shown"); };
+  Click("Button2");
+  Application->OnException = [&](forms::TObject*, const rtl::Exception& error) {
+    hooked.push_back(error.Message());
+  };
+  Click("Button2");
+  EXPECT_TRUE(watcher.Stop().empty());
+  EXPECT_TRUE(hooked.empty());
+  Application->ProcessMessages();
+  EXPECT_FALSE(Application->Terminated());
+}
+
+} // namespace
+} // namespace ui_testing

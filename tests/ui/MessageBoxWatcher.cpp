@@ -1,0 +1,82 @@
+#include "MessageBoxWatcher.h"
+
+#include <chrono>
+
+#include "Probe.h"
+
+namespace ui_testing {
+
+namespace {
+
+BOOL CALLBACK CollectBox(HWND window, LPARAM found) {
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  if (process == ::GetCurrentProcessId() && ::IsWindowVisible(window) &&
+      ClassName(window) == "#32770") {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK ReadControl(HWND control, LPARAM box) {
+  auto& seen = *reinterpret_cast<SeenBox*>(box);
+  const std::string className = ClassName(control);
+  const auto style = ::GetWindowLongPtrA(control, GWL_STYLE);
+  if (_stricmp(className.c_str(), "Button") == 0) {
+    seen.buttons.push_back(WindowText(control));
+  } else if (_stricmp(className.c_str(), "Static") == 0) {
+    if ((style & SS_TYPEMASK) == SS_ICON) {
+      const auto icon = reinterpret_cast<HICON>(::SendMessageA(control, STM_GETICON, 0, 0));
+      seen.errorIcon = icon && icon == ::LoadIconA(nullptr, IDI_ERROR);
+    } else {
+      seen.text += WindowText(control);
+    }
+  }
+  return TRUE;
+}
+
+} // namespace
+
+MessageBoxWatcher::MessageBoxWatcher(HWND form) : form_(form), thread_([this] { Watch(); }) {}
+
+MessageBoxWatcher::~MessageBoxWatcher() { Stop(); }
+
+std::vector<SeenBox> MessageBoxWatcher::Stop() {
+  stop_ = true;
+  if (thread_.joinable())
+    thread_.join();
+  std::lock_guard lock(mutex_);
+  return seen_;
+}
+
+void MessageBoxWatcher::Watch() {
+  while (!stop_) {
+    HWND box = nullptr;
+    ::EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&box));
+    if (box)
+      Answer(box);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+void MessageBoxWatcher::Answer(HWND box) {
+  SeenBox seen;
+  seen.caption = WindowText(box);
+  seen.owner = ::GetWindow(box, GW_OWNER);
+  seen.formEnabled = form_ && ::IsWindowEnabled(form_);
+  ::EnumChildWindows(box, ReadControl, reinterpret_cast<LPARAM>(&seen));
+  {
+    std::lock_guard lock(mutex_);
+    seen_.push_back(seen);
+  }
+  // The OK button, as a user presses it.
+  const HWND ok = ::GetDlgItem(box, IDOK);
+  ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (::IsWindow(box) && ::IsWindowVisible(box) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+} // namespace ui_testing
