@@ -10,6 +10,7 @@
 #include "e2e/Desktop.h"
 #include "e2e/ErrorBox.h"
 #include "e2e/ExpectedFiles.h"
+#include "e2e/FileFaults.h"
 #include "e2e/Program.h"
 #include "e2e/RowName.h"
 #include "e2e/ZedWindow.h"
@@ -24,35 +25,6 @@ using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
 const std::vector<std::string> kOk{"OK"};
-
-// The system's own text for an error code, as the program quotes it.
-std::string SystemReason(DWORD code) {
-  char text[512] = {};
-  const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, text, sizeof text, nullptr);
-  std::string reason(text, length);
-  while (!reason.empty() && static_cast<unsigned char>(reason.back()) <= ' ')
-    reason.pop_back();
-  return reason;
-}
-
-// A file another program holds open without sharing it.
-class HeldOpen {
-public:
-  explicit HeldOpen(const char* name)
-      : file_(::CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  ~HeldOpen() {
-    if (file_ != INVALID_HANDLE_VALUE)
-      ::CloseHandle(file_);
-  }
-  HeldOpen(const HeldOpen&) = delete;
-  HeldOpen& operator=(const HeldOpen&) = delete;
-  bool Holds() const { return file_ != INVALID_HANDLE_VALUE; }
-
-private:
-  HANDLE file_;
-};
 
 class E2eStartupErrors : public ::testing::Test {
 protected:
