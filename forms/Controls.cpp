@@ -1,4 +1,5 @@
 #include "forms/Controls.h"
+#include "forms/WindowText.h"
 
 #include "forms/Form.h"
 #include "forms/rules/DpiScale.h"
@@ -45,14 +46,7 @@ void ExpectIdentifier(const dfm::Property& property, std::string_view identifier
     Invalid(property, identifier);
 }
 
-std::string TControl::Caption() const {
-  if (!Handle())
-    return caption_;
-  std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(Handle())) + 1, '\0');
-  text.resize(static_cast<std::size_t>(
-      ::GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::string TControl::Caption() const { return Handle() ? WindowText(Handle()) : caption_; }
 
 void TControl::SetCaption(const std::string& caption) {
   caption_ = caption;

@@ -1,4 +1,5 @@
 #include "forms/Form.h"
+#include "forms/WindowText.h"
 
 #include <commctrl.h>
 
@@ -81,14 +82,7 @@ TForm::~TForm() {
   Application->FormDestroyed(this);
 }
 
-std::string TForm::Caption() const {
-  if (!Handle())
-    return caption_;
-  std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(Handle())) + 1, '\0');
-  text.resize(static_cast<std::size_t>(
-      ::GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::string TForm::Caption() const { return Handle() ? WindowText(Handle()) : caption_; }
 
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
