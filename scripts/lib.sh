@@ -13,7 +13,7 @@ ZED_PACKAGES=(
   googletest
   wine wine64 fonts-wine
   xvfb x11-utils xdotool imagemagick
-  clang libclang-rt-14-dev valgrind
+  clang libclang-rt-14-dev valgrind libbenchmark-dev
 )
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows
