@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/Desktop.h"
@@ -150,7 +151,12 @@ TEST(E2eHostileFiles, AFolderNamedLikeTheConfigurationFileFailsBothCommandsAndKe
   Program program(ZedSetupExe(), folder.Path());
   const HWND form = WaitForVisibleForm(program);
   ASSERT_NE(form, nullptr);
-  for (const char* button : {kCreateButton, kDefaultButton}) {
+  EXPECT_TRUE(Choose(form, "720p@60"));
+  EXPECT_TRUE(Choose(form, "Vivid"));
+  const Options chosen = SelectedOptions(form);
+  // A failed command keeps what it selected: Create the user's choices, Default the defaults.
+  for (const auto& [button, selected] : {std::pair{kCreateButton, chosen},
+                                         std::pair{kDefaultButton, DefaultOptions()}}) {
     SCOPED_TRACE(button);
     ASSERT_TRUE(Press(form, button));
     const ErrorBox box = WaitForErrorBox(program);
@@ -159,9 +165,8 @@ TEST(E2eHostileFiles, AFolderNamedLikeTheConfigurationFileFailsBothCommandsAndKe
     ASSERT_TRUE(PressOk(box));
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(form) != FALSE; }));
     EXPECT_TRUE(program.Running());
+    EXPECT_EQ(SelectedOptions(form), selected);
   }
-  // The failed command kept the default set it had selected.
-  EXPECT_EQ(SelectedOptions(form), DefaultOptions());
   ASSERT_TRUE(Press(form, kExitButton));
   EXPECT_EQ(program.WaitForExit(), 0u);
   EXPECT_EQ(::GetFileAttributesA("usercfg.txt") & FILE_ATTRIBUTE_DIRECTORY,
