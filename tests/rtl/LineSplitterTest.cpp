@@ -12,6 +12,9 @@ struct SplitCase {
   Lines lines;
 };
 
+// Rows print as their names, not as the bytes of the object.
+void PrintTo(const SplitCase& row, std::ostream* out) { *out << row.name; }
+
 const SplitCase kCases[] = {
     {"empty text has no lines", "", {}},
     {"one line without a break", "abc", {"abc"}},

@@ -36,6 +36,9 @@ struct RestoreCase {
   ChoiceSet choices;
 };
 
+// Rows print as their names, not as the bytes of the object.
+void PrintTo(const RestoreCase& row, std::ostream* out) { *out << row.name; }
+
 const std::string kNonDefault = "VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3";
 const ChoiceSet kNonDefaultSet = With({{Group::VideoSize, 1}, {Group::VideoQuality, 1},
                                        {Group::Color, 2}, {Group::Flicker, 1},

@@ -77,6 +77,9 @@ struct FaultCase {
   bool createError; // EFCreateError, else EWriteError
 };
 
+// Rows print as their names, not as the bytes of the object.
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+
 class WriteWholeFileFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(WriteWholeFileFaults, KeepTheOldFileAndLeaveNoTemporaryFile) {

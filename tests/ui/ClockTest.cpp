@@ -78,6 +78,9 @@ struct Typing {
   std::function<void(Keyboard&)> type;
 };
 
+// Rows print as their names, not as the bytes of the object.
+void PrintTo(const Typing& row, std::ostream* out) { *out << row.name; }
+
 const Typing kTypings[] = {
     {"SetText", [](Keyboard&) { ::SetWindowTextA(Window("Edit1"), "typed"); }},
     {"Characters",

@@ -104,6 +104,9 @@ struct WayOut {
   std::function<void(Keyboard&)> take;
 };
 
+// Rows print as their names, not as the bytes of the object.
+void PrintTo(const WayOut& row, std::ostream* out) { *out << row.name; }
+
 // A real click of the title bar's close button, wherever the frame draws it.
 void ClickCloseButton(Keyboard&) {
   const HWND form = Form1->Handle();
@@ -159,6 +162,9 @@ struct Blocked {
   const char* button;
   std::function<void()> block, unblock;
 };
+
+// Rows print as their names, not as the bytes of the object.
+void PrintTo(const Blocked& row, std::ostream* out) { *out << row.name; }
 
 const Blocked kBlocked[] = {
     {"CreateOnReadOnlyFile", "Button1",

@@ -134,6 +134,9 @@ struct Pressed {
   WORD key;
 };
 
+// Rows print as their names, not as the bytes of the object.
+void PrintTo(const Pressed& row, std::ostream* out) { *out << row.focus << " " << row.key; }
+
 class UiKeyboardNoDefault : public UiKeyboard, public ::testing::WithParamInterface<Pressed> {};
 
 TEST_P(UiKeyboardNoDefault, EnterAndEscapePressNoButton) {

@@ -30,6 +30,9 @@ struct StartUpCase {
   std::string_view title;
 };
 
+// Rows print as their names, not as the bytes of the object.
+void PrintTo(const StartUpCase& row, std::ostream* out) { *out << row.name; }
+
 const std::set<std::string> kDefaults = {"RadioButton15", "RadioButton17", "RadioButton19",
                                          "RadioButton21", "RadioButton23"};
 
