@@ -1,0 +1,215 @@
+// Measures ZedSetup.exe beside the minimal program. Each run starts its program as a process
+// of its own in a fresh empty folder, the two programs take turns, and one unmeasured run of
+// each comes first so that neither pays alone for the system's caches. Prints "key value"
+// lines for scripts/bench on stdout; every run's figure goes to stderr as it is taken.
+//
+//   bench_driver startup RUNS ZED MINIMAL   process creation to the main window shown, in ms
+//   bench_driver command RUNS ZED MINIMAL   "Create configuration file" clicked to the process
+//                                           gone with both files written, in ms; and the peak
+//                                           working set just before the click
+//   bench_driver idle SECONDS ZED MINIMAL   CPU time of both, open side by side for SECONDS;
+//                                           "idle_ready" and "idle_seconds" mark the interval
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Child.h"
+#include "WorkFolder.h"
+
+namespace {
+
+using bench::Child;
+using bench::Now;
+using bench::WorkFolder;
+
+constexpr double kPatience = 30; // seconds for anything a program should do by itself
+constexpr char kCreateButton[] = "Create configuration file";
+
+struct Subject {
+  std::string key; // "zed" or "min" in the figures' names
+  std::string exe;
+};
+
+void Figure(const std::string& key, double value) {
+  std::printf("%s %.3f\n", key.c_str(), value);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+HWND MainWindow(const Child& child, const Subject& subject) {
+  const HWND window = child.WaitForMainWindow(kPatience);
+  if (!window)
+    throw std::runtime_error(subject.exe + " showed no window");
+  return window;
+}
+
+double StartupRun(const Subject& subject) {
+  const WorkFolder folder;
+  Child child(subject.exe, folder.Path());
+  const HWND window = MainWindow(child, subject);
+  const double shown = Now();
+  RECT outer{};
+  ::GetWindowRect(window, &outer);
+  std::fprintf(stderr, "  window %ldx%ld\n", outer.right - outer.left, outer.bottom - outer.top);
+  child.Close(window);
+  return (shown - child.StartTime()) * 1000;
+}
+
+struct CommandFigures {
+  double written; // ms until both files were in place
+  double ended;   // ms until the process was gone
+  double peakKiB;
+};
+
+CommandFigures CommandRun(const Subject& subject) {
+  const WorkFolder folder;
+  Child child(subject.exe, folder.Path());
+  const HWND window = MainWindow(child, subject);
+  // Past start-up and its first paint, as a user is when reaching for the button.
+  ::Sleep(500);
+  const HWND button = bench::FindButton(window, kCreateButton);
+  if (!button)
+    throw std::runtime_error(subject.exe + " has no button \"" + kCreateButton + "\"");
+  const double peakKiB = static_cast<double>(child.PeakWorkingSet()) / 1024;
+  const double clicked = Now();
+  ::PostMessageA(button, BM_CLICK, 0, 0);
+  // Where the time goes: the files are written last to first, so the second one in place
+  // means both are; what follows is closing down.
+  double written = 0;
+  while (!child.WaitForExit(1)) {
+    if (!written && folder.SizeOf("Save Config.txt") == 60)
+      written = Now();
+    if (Now() - clicked > kPatience)
+      throw std::runtime_error(subject.exe + " did not end after the click");
+  }
+  const double ended = Now();
+  if (!written)
+    written = ended;
+  if (folder.SizeOf("usercfg.txt") != 200 || folder.SizeOf("Save Config.txt") != 60 ||
+      folder.EntryCount() != 2)
+    throw std::runtime_error(subject.exe + " left other files than usercfg.txt of 200 bytes and "
+                                           "Save Config.txt of 60 bytes");
+  return {(written - clicked) * 1000, (ended - clicked) * 1000, peakKiB};
+}
+
+// Runs `measure` on both subjects in turns, the first of each pair alternating.
+template <typename Measure>
+void Alternate(int runs, const std::vector<Subject>& subjects, const char* what, Measure measure) {
+  for (const Subject& subject : subjects)
+    measure(subject, -1);
+  for (int run = 0; run < runs; ++run)
+    for (std::size_t at = 0; at < subjects.size(); ++at) {
+      const std::size_t index = run % 2 ? subjects.size() - 1 - at : at;
+      std::fprintf(stderr, "%s run %d %s\n", what, run + 1, subjects[index].key.c_str());
+      measure(subjects[index], run);
+    }
+}
+
+void Startup(int runs, const std::vector<Subject>& subjects) {
+  std::vector<std::vector<double>> times(subjects.size());
+  Alternate(runs, subjects, "startup", [&](const Subject& subject, int run) {
+    const double ms = StartupRun(subject);
+    if (run >= 0) {
+      times[static_cast<std::size_t>(&subject - subjects.data())].push_back(ms);
+      std::fprintf(stderr, "  %.1f ms\n", ms);
+    }
+  });
+  Figure("runs", runs);
+  for (std::size_t at = 0; at < subjects.size(); ++at) {
+    Figure("startup_" + subjects[at].key + "_ms", Median(times[at]));
+    Figure("startup_" + subjects[at].key + "_min_ms",
+           *std::min_element(times[at].begin(), times[at].end()));
+  }
+}
+
+void Command(int runs, const std::vector<Subject>& subjects) {
+  std::vector<std::vector<double>> written(subjects.size()), ended(subjects.size()),
+      peaks(subjects.size());
+  Alternate(runs, subjects, "command", [&](const Subject& subject, int run) {
+    const CommandFigures figures = CommandRun(subject);
+    if (run >= 0) {
+      const auto at = static_cast<std::size_t>(&subject - subjects.data());
+      written[at].push_back(figures.written);
+      ended[at].push_back(figures.ended);
+      peaks[at].push_back(figures.peakKiB);
+      std::fprintf(stderr,
+                   "  files in place after %.1f ms, ended after %.1f ms, peak working "
+                   "set %.0f KiB\n",
+                   figures.written, figures.ended, figures.peakKiB);
+    }
+  });
+  Figure("runs", runs);
+  for (std::size_t at = 0; at < subjects.size(); ++at) {
+    Figure("command_" + subjects[at].key + "_ms", Median(ended[at]));
+    Figure("command_" + subjects[at].key + "_written_ms", Median(written[at]));
+    Figure("peak_ws_" + subjects[at].key + "_kib", Median(peaks[at]));
+  }
+}
+
+void Idle(int seconds, const std::vector<Subject>& subjects) {
+  std::vector<WorkFolder> folders(subjects.size());
+  std::vector<std::unique_ptr<Child>> children;
+  std::vector<HWND> windows;
+  for (std::size_t at = 0; at < subjects.size(); ++at) {
+    children.push_back(std::make_unique<Child>(subjects[at].exe, folders[at].Path()));
+    windows.push_back(MainWindow(*children.back(), subjects[at]));
+  }
+  ::Sleep(2000); // start-up and first paint are not idle time
+  std::vector<double> before;
+  for (const auto& child : children)
+    before.push_back(child->CpuTime());
+  const double start = Now();
+  // The caller may take figures of its own between these two lines.
+  Figure("idle_ready", 1);
+  std::fflush(stdout);
+  ::Sleep(static_cast<DWORD>(seconds) * 1000);
+  Figure("idle_seconds", Now() - start);
+  std::fflush(stdout);
+  for (std::size_t at = 0; at < subjects.size(); ++at) {
+    const Child& child = *children[at];
+    const std::string& key = subjects[at].key;
+    Figure("idle_" + key + "_cpu_ms", (child.CpuTime() - before[at]) * 1000);
+    Figure("idle_" + key + "_ws_kib", static_cast<double>(child.WorkingSet()) / 1024);
+    Figure("idle_" + key + "_peak_ws_kib", static_cast<double>(child.PeakWorkingSet()) / 1024);
+    Figure("idle_" + key + "_gdi_objects", child.GuiObjects(GR_GDIOBJECTS));
+    Figure("idle_" + key + "_user_objects", child.GuiObjects(GR_USEROBJECTS));
+  }
+  for (std::size_t at = 0; at < subjects.size(); ++at)
+    children[at]->Close(windows[at]);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: bench_driver startup|command|idle COUNT ZED.exe MINIMAL.exe\n");
+    return 2;
+  }
+  const std::string mode = argv[1];
+  const int count = std::stoi(argv[2]);
+  const std::vector<Subject> subjects = {{"zed", argv[3]}, {"min", argv[4]}};
+  try {
+    if (mode == "startup")
+      Startup(count, subjects);
+    else if (mode == "command")
+      Command(count, subjects);
+    else if (mode == "idle")
+      Idle(count, subjects);
+    else
+      throw std::runtime_error("unknown mode " + mode);
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "bench_driver: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
