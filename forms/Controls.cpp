@@ -94,10 +94,13 @@ HWND TControl::ParentWindow(TForm& form) const {
 
 void TControl::CreateHandle(TForm& form, int id) {
   const auto native = NativeClass();
+  // Made in its place at the form's density, so that the first layout moves nothing.
+  const int dpi = form.Dpi();
   window_ = UniqueWindow(::CreateWindowExA(
-      native.exStyle, native.className, caption_.c_str(), WS_CHILD | WS_VISIBLE | native.style, 0,
-      0, 0, 0, ParentWindow(form), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-      ::GetModuleHandleA(nullptr), nullptr));
+      native.exStyle, native.className, caption_.c_str(), WS_CHILD | WS_VISIBLE | native.style,
+      ScaleToDpi(design_.left, dpi), ScaleToDpi(design_.top, dpi), ScaleToDpi(design_.width, dpi),
+      ScaleToDpi(design_.height, dpi), ParentWindow(form),
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleA(nullptr), nullptr));
   if (!window_)
     throw rtl::Exception("Cannot create the window of " + Name());
   HandleCreated(form);

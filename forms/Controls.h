@@ -57,6 +57,8 @@ public:
   void CreateHandle(TForm& form, int id);
   // Places the control and sets its font for `dpi`, from the design values.
   virtual void ApplyLayout(TForm& form, int dpi);
+  // The form's window has taken the control's along.
+  void WindowDestroyedWithForm() { window_.Forget(); }
   // A command from the control's window, such as a click.
   virtual void Command(int /*notification*/) {}
 

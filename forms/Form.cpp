@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
+#include <utility>
 
 #include "forms/Application.h"
 #include "forms/ExtCtrls.h"
@@ -77,7 +79,14 @@ SIZE OuterSize(SIZE client, int dpi) {
 TForm::TForm(TComponent* owner) : TComponent(owner) {}
 
 TForm::~TForm() {
-  // The controls' windows go before the form's, which would otherwise take them along.
+  // One call takes the whole window tree, far cheaper than the controls going one by one,
+  // each repainting the form on the way out.
+  if (Handle()) {
+    ::DestroyWindow(Handle());
+    window_.Forget();
+    for (TControl* control : controls_)
+      control->WindowDestroyedWithForm();
+  }
   DestroyComponents();
   Application->FormDestroyed(this);
 }
@@ -256,23 +265,24 @@ void TForm::CreateWindows() {
       this));
   if (!window_)
     throw rtl::Exception("Cannot create the window " + Name());
-  for (std::size_t at = 0; at < controls_.size(); ++at)
+  dpi_ = static_cast<int>(::GetDpiForWindow(Handle()));
+  for (const std::size_t at : CreationOrder())
     controls_[at]->CreateHandle(*this, kFirstControlId + static_cast<int>(at));
-  OrderTabStops();
-  ApplyDpi(static_cast<int>(::GetDpiForWindow(Handle())), nullptr);
+  ApplyDpi(dpi_, nullptr);
 }
 
-void TForm::OrderTabStops() {
-  // The dialog keys follow the windows' order, so it is made the tab order.
-  std::vector<TControl*> ordered;
-  std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(ordered),
-               [](TControl* control) { return control->TabOrder() >= 0; });
-  std::stable_sort(ordered.begin(), ordered.end(), [](TControl* a, TControl* b) {
-    return a->Parent() != b->Parent() ? a->Parent() < b->Parent() : a->TabOrder() < b->TabOrder();
-  });
-  for (TControl* control : ordered)
-    ::SetWindowPos(control->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+std::vector<std::size_t> TForm::CreationOrder() const {
+  // A new child window goes below its siblings, and the dialog keys follow that order: made
+  // in this order, the windows stand in tab order with no reordering afterwards. Controls
+  // outside the tab order (TabOrder -1) come first, as designed; frames before what they hold.
+  const auto key = [this](std::size_t at) {
+    return std::pair{controls_[at]->Parent() ? 1 : 0, controls_[at]->TabOrder()};
+  };
+  std::vector<std::size_t> order(controls_.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  return order;
 }
 
 void TForm::ApplyDpi(int dpi, const RECT* suggested) {

@@ -61,7 +61,8 @@ private:
   bool ReadFormProperty(const dfm::Property& property);
   void BindFields();
   void CreateWindows();
-  void OrderTabStops();
+  // Indices into the controls, in the order their windows are made.
+  std::vector<std::size_t> CreationOrder() const;
   TControl* ControlOf(HWND window) const;
   void Activated(bool active);
   LRESULT DefaultButton() const;

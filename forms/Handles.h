@@ -38,6 +38,12 @@ public:
       CountHandle(-1);
     }
   }
+  // Lets go of a handle that the system has freed already, as a child window goes with its
+  // parent.
+  void Forget() {
+    if (std::exchange(handle_, nullptr))
+      CountHandle(-1);
+  }
 
 private:
   Handle handle_ = nullptr;
