@@ -197,6 +197,10 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   const int count = std::stoi(argv[2]);
   const std::vector<Subject> subjects = {{"zed", argv[3]}, {"min", argv[4]}};
+  // The pointer rests on the bare desktop, over no window of either program. Under wine, a
+  // pointer over two overlapping windows makes the one below answer a steady stream of hit
+  // tests, which would be counted against it.
+  ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
   try {
     if (mode == "startup")
       Startup(count, subjects);

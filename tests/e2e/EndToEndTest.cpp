@@ -61,7 +61,9 @@ TEST_F(E2eCommands, CreateWritesTheChosenOptionsAndTheNextStartRestoresThem) {
     ASSERT_TRUE(BringToFront(form));
     ASSERT_TRUE(ClickCentre(Control(form, "Button", "Pale")));
     EXPECT_TRUE(WaitUntil([&] { return SelectedOptions(form) == kOtherOptions; }))
-        << "selected: " << ::testing::PrintToString(SelectedOptions(form));
+        << "selected: " << ::testing::PrintToString(SelectedOptions(form))
+        << (program.Running() ? "" : ", the program has ended: exit code " +
+                                         std::to_string(program.WaitForExit(0).value_or(0)));
 
     const std::string before = ClockReading();
     ASSERT_TRUE(Press(form, kCreateButton));
