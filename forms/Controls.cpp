@@ -111,10 +111,26 @@ void TControl::ApplyLayout(TForm& form, int dpi) {
   ::SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font(height, dpi)), FALSE);
   // Controls of the form itself move with its scroll position; those in a frame, with the frame.
   const POINT offset = parent_ ? POINT{0, 0} : form.ScrollOffset();
-  ::SetWindowPos(Handle(), nullptr, ScaleToDpi(design_.left, dpi) - offset.x,
-                 ScaleToDpi(design_.top, dpi) - offset.y,
-                 ScaleToDpi(design_.width, dpi), ScaleToDpi(design_.height, dpi),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  const int left = ScaleToDpi(design_.left, dpi) - offset.x;
+  const int top = ScaleToDpi(design_.top, dpi) - offset.y;
+  Place(Handle(), {left, top, left + ScaleToDpi(design_.width, dpi),
+                   top + ScaleToDpi(design_.height, dpi)});
+}
+
+RECT PlaceInParent(HWND window) {
+  RECT place{};
+  ::GetWindowRect(window, &place);
+  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+void Place(HWND window, const RECT& place) {
+  // A window made in its place is not moved again: under wine each move is a round trip to the
+  // server, even one that changes nothing.
+  const RECT now = PlaceInParent(window);
+  if (!::EqualRect(&now, &place))
+    ::SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace forms

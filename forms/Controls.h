@@ -33,6 +33,12 @@ bool BooleanValue(const dfm::Property& property);
 // Fails when a font property asks for something other than the defaults the program uses.
 void ExpectIdentifier(const dfm::Property& property, std::string_view identifier);
 
+// Where a child window stands in its parent's client area.
+RECT PlaceInParent(HWND window);
+// Moves and sizes a child window to `place`, in its parent's client coordinates, unless it
+// stands there already.
+void Place(HWND window, const RECT& place);
+
 // A control of a form: a native child window with design bounds, a caption and a font.
 class TControl : public TComponent {
 public:

@@ -28,8 +28,8 @@ void TLabel::ApplyLayout(TForm& form, int dpi) {
               DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
   ::SelectObject(dc, previous);
   ::ReleaseDC(Handle(), dc);
-  ::SetWindowPos(Handle(), nullptr, 0, 0, extent.right, extent.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT place = PlaceInParent(Handle());
+  Place(Handle(), {place.left, place.top, place.left + extent.right, place.top + extent.bottom});
 }
 
 TControl::WindowClass TButton::NativeClass() const {
