@@ -55,6 +55,9 @@ bool ClickCentre(HWND window) {
         return ::GetCursorPos(&at) && at.x == centre.x && at.y == centre.y;
       }))
     return false;
+  // The display learns of the move a little later than wine does; a press sent at once can
+  // still land where the pointer was before.
+  ::Sleep(100);
   std::vector<INPUT> click{Mouse(MOUSEEVENTF_LEFTDOWN, centre), Mouse(MOUSEEVENTF_LEFTUP, centre)};
   return Send(click);
 }

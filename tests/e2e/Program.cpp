@@ -23,6 +23,9 @@ std::string TruncatedFormExe() {
 
 Program::Program(const std::string& exe, const std::filesystem::path& folder,
                  std::optional<WORD> showCommand) {
+  // The pointer starts on the bare desktop, not where an earlier test left it, perhaps over
+  // the spot where this program's close button is about to appear.
+  ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   if (showCommand) {

@@ -121,7 +121,7 @@ void ClickCloseButton(Keyboard&) {
       }
   ASSERT_GE(target.x, 0) << "no close button in the title bar";
   const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
-  INPUT clicks[3] = {};
+  INPUT clicks[4] = {};
   for (auto& click : clicks) {
     click.type = INPUT_MOUSE;
     click.mi.dx = static_cast<LONG>((target.x * 65536LL + width / 2) / width);
@@ -130,7 +130,12 @@ void ClickCloseButton(Keyboard&) {
   clicks[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
   clicks[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-  ::SendInput(3, clicks, sizeof(INPUT));
+  // Then off to the far corner: a later window opening in the same place must not find the
+  // pointer resting on its close button.
+  clicks[3].mi.dx = 65535;
+  clicks[3].mi.dy = 65535;
+  clicks[3].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  ::SendInput(4, clicks, sizeof(INPUT));
 }
 
 const WayOut kWaysOut[] = {
