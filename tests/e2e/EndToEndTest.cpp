@@ -2,7 +2,9 @@
 // judged by the files it leaves and the code it ends with.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/Desktop.h"
@@ -38,6 +40,27 @@ bool SameTime(FILETIME a, FILETIME b) {
   return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
 }
 
+// Presses `button`; the program must end with 0 and leave exactly both files: the
+// configuration for the DateTime it wrote, a reading taken between the press and the exit.
+void ExpectBothFilesWritten(const TempFolder& folder, const Program& program, HWND form,
+                            std::string_view button,
+                            const std::function<std::string(std::string_view)>& configurationAt,
+                            const std::string& savedChoices) {
+  const std::string before = ClockReading();
+  ASSERT_TRUE(Press(form, button));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  const std::string after = ClockReading();
+
+  EXPECT_EQ(folder.Entries(), kBothFiles);
+  const std::string configuration = ReadBytes("usercfg.txt");
+  const std::string dateTime = DateTimeOf(configuration);
+  EXPECT_LE(before, dateTime);
+  EXPECT_LE(dateTime, after);
+  EXPECT_EQ(configuration.size(), 200u);
+  EXPECT_EQ(configuration, configurationAt(dateTime));
+  EXPECT_EQ(ReadBytes("Save Config.txt"), savedChoices);
+}
+
 class E2eCommands : public ::testing::Test {
 protected:
   TempFolder folder_;
@@ -65,19 +88,10 @@ TEST_F(E2eCommands, CreateWritesTheChosenOptionsAndTheNextStartRestoresThem) {
         << (program.Running() ? "" : ", the program has ended: exit code " +
                                          std::to_string(program.WaitForExit(0).value_or(0)));
 
-    const std::string before = ClockReading();
-    ASSERT_TRUE(Press(form, kCreateButton));
-    EXPECT_EQ(program.WaitForExit(), 0u);
-    const std::string after = ClockReading();
-
-    EXPECT_EQ(folder_.Entries(), kBothFiles);
-    const std::string configuration = ReadBytes("usercfg.txt");
-    const std::string dateTime = DateTimeOf(configuration);
-    EXPECT_LE(before, dateTime);
-    EXPECT_LE(dateTime, after);
-    EXPECT_EQ(configuration.size(), 200u);
-    EXPECT_EQ(configuration, ConfigurationText(kOtherLines, dateTime));
-    EXPECT_EQ(ReadBytes("Save Config.txt"), SavedChoicesText(kOtherLines));
+    ASSERT_NO_FATAL_FAILURE(ExpectBothFilesWritten(
+        folder_, program, form, kCreateButton,
+        [](std::string_view dateTime) { return ConfigurationText(kOtherLines, dateTime); },
+        SavedChoicesText(kOtherLines)));
   }
 
   const std::string configuration = ReadBytes("usercfg.txt");
@@ -101,19 +115,9 @@ TEST_F(E2eCommands, DefaultSettingWritesTheDefaultTextsWhateverWasShown) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(SelectedOptions(form), kOtherOptions);
 
-    const std::string before = ClockReading();
-    ASSERT_TRUE(Press(form, kDefaultButton));
-    EXPECT_EQ(program.WaitForExit(), 0u);
-    const std::string after = ClockReading();
-
-    EXPECT_EQ(folder_.Entries(), kBothFiles);
-    const std::string configuration = ReadBytes("usercfg.txt");
-    const std::string dateTime = DateTimeOf(configuration);
-    EXPECT_LE(before, dateTime);
-    EXPECT_LE(dateTime, after);
-    EXPECT_EQ(configuration.size(), 200u);
-    EXPECT_EQ(configuration, DefaultConfigurationText(dateTime));
-    EXPECT_EQ(ReadBytes("Save Config.txt"), DefaultSavedChoicesText());
+    ASSERT_NO_FATAL_FAILURE(ExpectBothFilesWritten(folder_, program, form, kDefaultButton,
+                                                   DefaultConfigurationText,
+                                                   DefaultSavedChoicesText()));
   }
 
   // The default saved-choices text names no option the defaults do not already hold.

@@ -16,11 +16,13 @@
 #include "settings/ConfigurationText.h"
 #include "settings/SavedChoicesText.h"
 #include "support/FileBytes.h"
+#include "support/SyntheticInput.h"
 
 namespace ui_testing {
 namespace {
 
 using forms::Application;
+using testing_support::MouseAt;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
@@ -120,21 +122,11 @@ void ClickCloseButton(Keyboard&) {
         break;
       }
   ASSERT_GE(target.x, 0) << "no close button in the title bar";
-  const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
-  INPUT clicks[4] = {};
-  for (auto& click : clicks) {
-    click.type = INPUT_MOUSE;
-    click.mi.dx = static_cast<LONG>((target.x * 65536LL + width / 2) / width);
-    click.mi.dy = static_cast<LONG>((target.y * 65536LL + height / 2) / height);
-  }
-  clicks[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-  clicks[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
   // Then off to the far corner: a later window opening in the same place must not find the
   // pointer resting on its close button.
-  clicks[3].mi.dx = 65535;
-  clicks[3].mi.dy = 65535;
-  clicks[3].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  const POINT corner{::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1};
+  INPUT clicks[4] = {MouseAt(MOUSEEVENTF_MOVE, target), MouseAt(MOUSEEVENTF_LEFTDOWN, target),
+                     MouseAt(MOUSEEVENTF_LEFTUP, target), MouseAt(MOUSEEVENTF_MOVE, corner)};
   ::SendInput(4, clicks, sizeof(INPUT));
 }
 

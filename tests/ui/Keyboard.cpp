@@ -4,6 +4,7 @@
 
 #include "FormFixture.h"
 #include "forms/Application.h"
+#include "support/SyntheticInput.h"
 
 namespace ui_testing {
 
@@ -20,15 +21,6 @@ LRESULT CALLBACK CountReleases(int code, WPARAM removal, LPARAM message) {
   return ::CallNextHookEx(nullptr, code, removal, message);
 }
 
-INPUT Stroke(WORD key, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  return input;
-}
-
 } // namespace
 
 Keyboard::Keyboard()
@@ -39,11 +31,11 @@ Keyboard::~Keyboard() { ::UnhookWindowsHookEx(hook_); }
 bool Keyboard::Press(WORD key, std::initializer_list<WORD> modifiers) {
   std::vector<INPUT> strokes;
   for (const WORD modifier : modifiers)
-    strokes.push_back(Stroke(modifier, false));
-  strokes.push_back(Stroke(key, false));
-  strokes.push_back(Stroke(key, true));
+    strokes.push_back(testing_support::KeyStroke(modifier, false));
+  strokes.push_back(testing_support::KeyStroke(key, false));
+  strokes.push_back(testing_support::KeyStroke(key, true));
   for (auto at = modifiers.end(); at != modifiers.begin();)
-    strokes.push_back(Stroke(*--at, true));
+    strokes.push_back(testing_support::KeyStroke(*--at, true));
   // The last stroke is the release to wait for.
   const WORD last = modifiers.size() ? *modifiers.begin() : key;
   const int before = releases[last];
