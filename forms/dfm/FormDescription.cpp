@@ -8,7 +8,6 @@ namespace forms::dfm {
 
 namespace {
 
-using detail::Fail;
 using detail::Token;
 
 // Deeper than any real form; it keeps a hostile description from exhausting the stack.
@@ -54,7 +53,7 @@ public:
   Object ParseDescription() {
     Object root = ParseObject(1);
     if (const Token& rest = lexer_.Peek(); rest.kind != Token::Kind::End)
-      Fail(rest.line, "expected the end of the text after the end of " + root.name + " but found " +
+      Unreadable(rest.line, "expected the end of the text after the end of " + root.name + " but found " +
                           Described(rest));
     return root;
   }
@@ -63,9 +62,9 @@ private:
   Object ParseObject(int depth) {
     const Token start = lexer_.Take();
     if (!IsWord(start, "object"))
-      Fail(start.line, "expected 'object' but found " + Described(start));
+      Unreadable(start.line, "expected 'object' but found " + Described(start));
     if (depth > kMaxNesting)
-      Fail(start.line, "objects are nested too deeply");
+      Unreadable(start.line, "objects are nested too deeply");
     Object object;
     object.line = start.line;
     object.name = ExpectName("a component name");
@@ -74,7 +73,7 @@ private:
     for (;;) {
       const Token& next = lexer_.Peek();
       if (next.kind == Token::Kind::End)
-        Fail(next.line, "the object " + object.name + " from line " + std::to_string(object.line) +
+        Unreadable(next.line, "the object " + object.name + " from line " + std::to_string(object.line) +
                             " has no 'end'");
       if (IsWord(next, "end")) {
         lexer_.Take();
@@ -85,10 +84,10 @@ private:
       } else if (next.kind == Token::Kind::Identifier) {
         // The classic reader takes properties first; one after a child would be misread.
         if (!object.children.empty())
-          Fail(next.line, "the property " + next.text + " follows a nested object");
+          Unreadable(next.line, "the property " + next.text + " follows a nested object");
         ParseProperty(object);
       } else {
-        Fail(next.line, "expected a property, 'object' or 'end' but found " + Described(next));
+        Unreadable(next.line, "expected a property, 'object' or 'end' but found " + Described(next));
       }
     }
   }
@@ -103,7 +102,7 @@ private:
       property.name += ExpectName("a property name after '.'");
     }
     if (object.Find(property.name) != nullptr)
-      Fail(property.line, "the property " + property.name + " is given twice");
+      Unreadable(property.line, "the property " + property.name + " is given twice");
     ExpectSymbol('=');
     property.value = ParseValue();
     object.properties.push_back(std::move(property));
@@ -120,7 +119,7 @@ private:
       const char* last = token.text.data() + token.text.size();
       const auto [end, error] = std::from_chars(first, last, value.integer);
       if (error != std::errc() || end != last)
-        Fail(token.line, "the number " + token.text + " is out of range");
+        Unreadable(token.line, "the number " + token.text + " is out of range");
       value.kind = Value::Kind::Integer;
       return value;
     }
@@ -131,7 +130,7 @@ private:
         lexer_.Take();
         const Token part = lexer_.Take();
         if (part.kind != Token::Kind::String)
-          Fail(part.line, "expected a string after '+' but found " + Described(part));
+          Unreadable(part.line, "expected a string after '+' but found " + Described(part));
         value.text += part.text;
       }
       return value;
@@ -151,7 +150,7 @@ private:
     case Token::Kind::End:
       break;
     }
-    Fail(token.line, "expected a value but found " + Described(token));
+    Unreadable(token.line, "expected a value but found " + Described(token));
   }
 
   void ParseSetElements(std::vector<std::string>& elements) {
@@ -165,27 +164,31 @@ private:
       if (IsSymbol(separator, ']'))
         return;
       if (!IsSymbol(separator, ','))
-        Fail(separator.line, "expected ',' or ']' in a set but found " + Described(separator));
+        Unreadable(separator.line, "expected ',' or ']' in a set but found " + Described(separator));
     }
   }
 
   std::string ExpectName(const std::string& what) {
     Token token = lexer_.Take();
     if (token.kind != Token::Kind::Identifier)
-      Fail(token.line, "expected " + what + " but found " + Described(token));
+      Unreadable(token.line, "expected " + what + " but found " + Described(token));
     return std::move(token.text);
   }
 
   void ExpectSymbol(char symbol) {
     const Token token = lexer_.Take();
     if (!IsSymbol(token, symbol))
-      Fail(token.line, std::string("expected '") + symbol + "' but found " + Described(token));
+      Unreadable(token.line, std::string("expected '") + symbol + "' but found " + Described(token));
   }
 
   detail::Lexer lexer_;
 };
 
 } // namespace
+
+void Unreadable(int line, const std::string& what) {
+  throw EParserError("Error reading form description: line " + std::to_string(line) + ": " + what);
+}
 
 const Property* Object::Find(std::string_view propertyName) const {
   for (const auto& property : properties)

@@ -13,6 +13,10 @@ public:
   using rtl::Exception::Exception;
 };
 
+// Throws EParserError "Error reading form description: line <line>: <what>"; every failure
+// to read a form description, the reader's and the form's, is made here.
+[[noreturn]] void Unreadable(int line, const std::string& what);
+
 struct Value {
   enum class Kind { Integer, String, Identifier, Set };
   Kind kind = Kind::Integer;

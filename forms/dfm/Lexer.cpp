@@ -30,10 +30,6 @@ std::string Shown(char c) {
 
 } // namespace
 
-void Fail(int line, const std::string& what) {
-  throw EParserError("Error reading form description: line " + std::to_string(line) + ": " + what);
-}
-
 Lexer::Lexer(std::string_view text) : text_(text) {
   next_ = Scan();
 }
@@ -80,13 +76,13 @@ Token Lexer::Scan() {
     ++at_;
     return {Token::Kind::Symbol, std::string(1, c), line_};
   case '{':
-    Fail(line_, "binary data is not supported; name a resource instead");
+    Unreadable(line_, "binary data is not supported; name a resource instead");
   case '<':
-    Fail(line_, "collections are not supported");
+    Unreadable(line_, "collections are not supported");
   case '(':
-    Fail(line_, "lists are not supported");
+    Unreadable(line_, "lists are not supported");
   default:
-    Fail(line_, "unexpected character " + Shown(c));
+    Unreadable(line_, "unexpected character " + Shown(c));
   }
 }
 
@@ -98,7 +94,7 @@ Token Lexer::ScanNumber() {
     ++at_;
   // "1.5" or "12px" must not read as 1 or 12 followed by something else.
   if (at_ < text_.size() && (IsNameChar(text_[at_]) || text_[at_] == '.'))
-    Fail(line_, "malformed number");
+    Unreadable(line_, "malformed number");
   return {Token::Kind::Integer, std::string(text_.substr(start, at_ - start)), line_};
 }
 
@@ -109,7 +105,7 @@ Token Lexer::ScanString() {
     if (text_[at_] == '\'') {
       for (++at_;; ++at_) {
         if (at_ == text_.size() || text_[at_] == '\n' || text_[at_] == '\r')
-          Fail(line_, "unterminated string");
+          Unreadable(line_, "unterminated string");
         if (text_[at_] == '\'') {
           if (at_ + 1 < text_.size() && text_[at_ + 1] == '\'') {
             bytes += '\'';
@@ -126,12 +122,12 @@ Token Lexer::ScanString() {
       while (at_ < text_.size() && IsDigit(text_[at_]))
         ++at_;
       if (at_ == start)
-        Fail(line_, "expected a character code after '#'");
+        Unreadable(line_, "expected a character code after '#'");
       unsigned code = 0;
       const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + at_, code);
       // Texts are 8-bit: a code that does not fit one byte has no meaning here.
       if (error != std::errc() || code > 255)
-        Fail(line_, "character code #" + std::string(text_.substr(start, at_ - start)) +
+        Unreadable(line_, "character code #" + std::string(text_.substr(start, at_ - start)) +
                         " does not fit in one byte");
       bytes += static_cast<char>(static_cast<unsigned char>(code));
     } else {

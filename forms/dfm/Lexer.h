@@ -5,7 +5,6 @@
 namespace forms::dfm::detail {
 
 // Throws EParserError with the reader's message, which always names the line.
-[[noreturn]] void Fail(int line, const std::string& what);
 
 struct Token {
   enum class Kind { Identifier, Integer, String, Symbol, End };
