@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "forms/Form.h"
@@ -28,6 +30,18 @@ std::string ProgramFileName() {
   }
 }
 
+// The title rule in the system's ANSI code page, whose characters may take two bytes.
+std::string TitleOfProgram() {
+  std::string title(ProgramName(ProgramFileName()));
+  if (!title.empty()) {
+    char* const rest = ::CharNextA(title.data());
+    const auto restLength = static_cast<DWORD>(title.size() - static_cast<std::size_t>(rest - title.data()));
+    if (restLength > 0)
+      ::CharLowerBuffA(rest, restLength);
+  }
+  return title;
+}
+
 // The show command the program was started with, or "show default" when none was given.
 int StartupShowCommand() {
   STARTUPINFOA startup{};
@@ -36,17 +50,21 @@ int StartupShowCommand() {
   return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
 }
 
-BOOL CALLBACK CollectEnabled(HWND window, LPARAM list) {
-  if (::IsWindowEnabled(window))
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
+BOOL CALLBACK CollectEnabled(HWND window, LPARAM list) noexcept {
+  try {
+    if (::IsWindowEnabled(window))
+      reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+  } catch (...) {
+    return FALSE; // no memory for more: the windows found so far are disabled
+  }
 }
 
 } // namespace
 
 TApplication* const Application = &instance;
 
-TApplication::TApplication() : TComponent(nullptr), title_(TitleFromFileName(ProgramFileName())) {}
+TApplication::TApplication() : TComponent(nullptr), title_(TitleOfProgram()) {}
 
 TApplication::~TApplication() {
   DestroyComponents();
@@ -82,6 +100,8 @@ void TApplication::Built(std::unique_ptr<TComponent> form, TForm* asForm) {
 }
 
 void TApplication::Run() {
+  if (closeRequested_)
+    return;
   if (mainForm_) {
     const HWND form = mainForm_->Handle();
     // Shown with explicit commands: the system's substitution of the start-up state for a
@@ -136,24 +156,87 @@ void TApplication::FormDestroyed(TForm* form) {
   }
 }
 
-void TApplication::Terminate() { ::PostQuitMessage(0); }
+void TApplication::Terminate() {
+  quitPosted_ = true;
+  ::PostQuitMessage(0);
+}
 
-void TApplication::HandleException(TObject* sender) {
+void TApplication::RequestClose() {
+  if (mainForm_)
+    mainForm_->Close();
+  else
+    closeRequested_ = true;
+}
+
+void TApplication::EndSession() {
+  // The system may end the process as soon as this message returns: end it here, with the
+  // forms destroyed first, as at the end of Run.
+  DestroyComponents();
+  mainForm_ = nullptr;
+  std::exit(0);
+}
+
+void TApplication::HandleException(TObject* sender) noexcept {
   try {
     throw;
   } catch (const rtl::EAbort&) {
   } catch (const rtl::Exception& error) {
-    if (OnException)
-      OnException(sender, error);
-    else
+    if (!OnException) {
       ShowException(error);
+      return;
+    }
+    try {
+      OnException(sender, error);
+    } catch (...) {
+      HandleException(sender);
+    }
   } catch (...) {
     ShowException(rtl::Exception(""));
   }
 }
 
-void TApplication::ShowException(const rtl::Exception& error) {
-  const HWND owner = Handle();
+void TApplication::ShowException(const rtl::Exception& error) noexcept {
+  std::string text;
+  try {
+    text = ErrorDisplayText(error.Message());
+  } catch (...) {
+    // No memory for the text with its period: the message is shown as it is.
+    if (!openBox_)
+      ShowErrorBox(error.Message());
+    return;
+  }
+  if (openBox_) {
+    // Called from inside the open box's own message loop, which still delivers the form's
+    // timer ticks: one box at a time, each message once.
+    try {
+      if (text != *openBox_ &&
+          std::find(waitingBoxes_.begin(), waitingBoxes_.end(), text) == waitingBoxes_.end())
+        waitingBoxes_.push_back(std::move(text));
+    } catch (...) {
+      // No memory to keep it waiting: dropped, and the program goes on.
+    }
+    return;
+  }
+  ShowErrorBox(text);
+  // A quit request closes a box at once: what waits would only flash past.
+  while (!waitingBoxes_.empty() && !quitPosted_) {
+    text = std::move(waitingBoxes_.front());
+    waitingBoxes_.erase(waitingBoxes_.begin());
+    ShowErrorBox(text);
+  }
+  waitingBoxes_.clear();
+}
+
+HWND TApplication::OwnerOfErrorDisplay() noexcept {
+  try {
+    return Handle();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void TApplication::ShowErrorBox(const std::string& text) noexcept {
+  const HWND owner = OwnerOfErrorDisplay();
   const HWND active = ::GetActiveWindow();
   const HWND focus = ::GetFocus();
   // The box disables only its owner; the forms must take no input meanwhile either.
@@ -162,8 +245,9 @@ void TApplication::ShowException(const rtl::Exception& error) {
   std::erase(disabled, owner);
   for (const HWND window : disabled)
     ::EnableWindow(window, FALSE);
-  const std::string text = ErrorDisplayText(error.Message());
+  openBox_ = &text;
   ::MessageBoxA(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+  openBox_ = nullptr;
   for (const HWND window : disabled)
     ::EnableWindow(window, TRUE);
   if (active && ::IsWindow(active))
@@ -197,11 +281,19 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
         return 0;
       }
       if ((wParam & 0xFFF0) == SC_CLOSE) {
-        if (Application->MainForm())
-          Application->MainForm()->Close();
+        Application->RequestClose();
         return 0;
       }
       break;
+    case WM_CLOSE:
+      // Left to the default, it would destroy this window and the form with it, and the
+      // program would go on without a window.
+      Application->RequestClose();
+      return 0;
+    case WM_ENDSESSION:
+      if (wParam)
+        Application->EndSession();
+      return 0;
     case WM_ACTIVATE:
       // Activating the button's window means the form, unless an error display is up.
       if (LOWORD(wParam) != WA_INACTIVE && !::IsIconic(window) && Application->MainForm()) {

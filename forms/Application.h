@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "forms/Classes.h"
 #include "forms/Handles.h"
@@ -30,11 +31,20 @@ public:
   void ProcessMessages();
   // Posts the quit request.
   void Terminate();
+  // Any request to close the program from outside (the task bar, End task, the close box of
+  // the application window): closes the main form, or, while there is none yet, ends the
+  // program as soon as start-up reaches the message loop.
+  void RequestClose();
+  // The session ends: the program ends before returning.
+  [[noreturn]] void EndSession();
   // Call inside a catch block: shows the error being handled, drops EAbort silently, and shows
   // an empty box for anything that is no Exception.
-  void HandleException(TObject* sender);
-  // The error display: a modal message box; the program's other windows take no input meanwhile.
-  void ShowException(const rtl::Exception& error);
+  void HandleException(TObject* sender) noexcept;
+  // The error display: a modal message box; the program's other windows take no input
+  // meanwhile. One box at a time: while one is open, the same message again is dropped and
+  // another is shown once, after it. Never fails: without the application window the box has
+  // no owner, and a box that cannot be shown is skipped.
+  void ShowException(const rtl::Exception& error) noexcept;
 
   std::function<void(TObject* sender, const rtl::Exception& error)> OnException;
 
@@ -50,6 +60,8 @@ private:
   void Built(std::unique_ptr<TComponent> form, TForm* asForm);
   // Takes and handles one message; false when none was waiting or it was the quit request.
   bool HandleMessage(bool wait);
+  HWND OwnerOfErrorDisplay() noexcept;
+  void ShowErrorBox(const std::string& message) noexcept;
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
 
@@ -57,6 +69,11 @@ private:
   UniqueWindow window_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool quitPosted_ = false;
+  bool closeRequested_ = false;
+  // The message of the error display that is open, and those that wait for it to close.
+  const std::string* openBox_ = nullptr;
+  std::vector<std::string> waitingBoxes_;
 };
 
 extern TApplication* const Application;

@@ -9,42 +9,10 @@ namespace forms {
 namespace {
 
 [[noreturn]] void Invalid(const dfm::Property& property, std::string_view expected) {
-  throw dfm::EParserError("Error reading form description: line " +
-                          std::to_string(property.line) + ": " + property.name + " must be " +
-                          std::string(expected));
+  dfm::Unreadable(property.line, property.name + " must be " + std::string(expected));
 }
 
 } // namespace
-
-long long IntegerValue(const dfm::Property& property) {
-  if (property.value.kind != dfm::Value::Kind::Integer)
-    Invalid(property, "a number");
-  return property.value.integer;
-}
-
-const std::string& StringValue(const dfm::Property& property) {
-  if (property.value.kind != dfm::Value::Kind::String)
-    Invalid(property, "a string");
-  return property.value.text;
-}
-
-bool BooleanValue(const dfm::Property& property) {
-  if (property.value.kind == dfm::Value::Kind::Identifier) {
-    if (property.value.text == "True")
-      return true;
-    if (property.value.text == "False")
-      return false;
-  }
-  Invalid(property, "True or False");
-}
-
-void ExpectIdentifier(const dfm::Property& property, std::string_view identifier) {
-  const bool emptySet = identifier == "[]" && property.value.kind == dfm::Value::Kind::Set &&
-                        property.value.set.empty();
-  if (!emptySet && !(property.value.kind == dfm::Value::Kind::Identifier &&
-                     property.value.text == identifier))
-    Invalid(property, identifier);
-}
 
 std::string TControl::Caption() const { return Handle() ? WindowText(Handle()) : caption_; }
 
@@ -56,7 +24,7 @@ void TControl::SetCaption(const std::string& caption) {
 
 bool TControl::ReadProperty(const dfm::Property& property, const PropertyContext&) {
   const auto& name = property.name;
-  const auto number = [&] { return static_cast<int>(IntegerValue(property)); };
+  const auto number = [&] { return CoordinateValue(property); };
   if (name == "Left")
     design_.left = number();
   else if (name == "Top")

@@ -5,6 +5,7 @@
 #include "forms/Classes.h"
 #include "forms/Handles.h"
 #include "forms/dfm/FormDescription.h"
+#include "forms/dfm/PropertyValues.h"
 
 namespace forms {
 
@@ -27,11 +28,13 @@ protected:
   ~PropertyContext() = default;
 };
 
-long long IntegerValue(const dfm::Property& property);
-const std::string& StringValue(const dfm::Property& property);
-bool BooleanValue(const dfm::Property& property);
-// Fails when a font property asks for something other than the defaults the program uses.
-void ExpectIdentifier(const dfm::Property& property, std::string_view identifier);
+// The readers of property values, which forms and controls share.
+using dfm::BooleanValue;
+using dfm::CoordinateValue;
+using dfm::ExpectIdentifier;
+using dfm::IntegerValue;
+using dfm::StringValue;
+using dfm::Unreadable;
 
 // Where a child window stands in its parent's client area.
 RECT PlaceInParent(HWND window);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "forms/Application.h"
+#include "forms/Dpi.h"
 #include "forms/ExtCtrls.h"
 #include "forms/StdCtrls.h"
 #include "forms/rules/DpiScale.h"
@@ -21,11 +22,6 @@ constexpr int kFirstControlId = 100; // clear of IDOK and IDCANCEL, which Enter 
 constexpr UINT_PTR kFirstTimerId = 1;
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
-
-[[noreturn]] void Unreadable(int line, const std::string& what) {
-  throw dfm::EParserError("Error reading form description: line " + std::to_string(line) + ": " +
-                          what);
-}
 
 std::unique_ptr<TComponent> MakeComponent(std::string_view className, TComponent* owner) {
   if (className == "TLabel")
@@ -69,9 +65,14 @@ std::string ResourceNameOf(std::string_view className) {
 // The outer size of a window whose client area is `client` at `dpi`.
 SIZE OuterSize(SIZE client, int dpi) {
   RECT frame{0, 0, client.cx, client.cy};
-  ::AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle,
-                             static_cast<UINT>(dpi));
+  AdjustWindowRectForDpi(frame, kStyle, kExStyle, dpi);
   return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+UniqueIcon LoadFormIcon(const std::string& name, int widthMetric, int heightMetric, int dpi) {
+  return UniqueIcon(static_cast<HICON>(::LoadImageA(
+      ::GetModuleHandleA(nullptr), name.c_str(), IMAGE_ICON, SystemMetricForDpi(widthMetric, dpi),
+      SystemMetricForDpi(heightMetric, dpi), 0)));
 }
 
 } // namespace
@@ -164,7 +165,7 @@ void TForm::ReadDescription() {
 
 bool TForm::ReadFormProperty(const dfm::Property& property) {
   const auto& name = property.name;
-  const auto number = [&] { return static_cast<int>(IntegerValue(property)); };
+  const auto number = [&] { return CoordinateValue(property); };
   if (name == "Left")
     design_.left = number();
   else if (name == "Top")
@@ -265,7 +266,7 @@ void TForm::CreateWindows() {
       this));
   if (!window_)
     throw rtl::Exception("Cannot create the window " + Name());
-  dpi_ = static_cast<int>(::GetDpiForWindow(Handle()));
+  dpi_ = WindowDpi(Handle());
   for (const std::size_t at : CreationOrder())
     controls_[at]->CreateHandle(*this, kFirstControlId + static_cast<int>(at));
   ApplyDpi(dpi_, nullptr);
@@ -302,16 +303,13 @@ void TForm::ApplyDpi(int dpi, const RECT* suggested) {
   else
     ::SetWindowPos(Handle(), nullptr, ScaleToDpi(design_.left, dpi), ScaleToDpi(design_.top, dpi),
                    outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  smallIcon_ = UniqueIcon(static_cast<HICON>(::LoadImageA(
-      ::GetModuleHandleA(nullptr), iconName_.c_str(), IMAGE_ICON,
-      ::GetSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi)),
-      ::GetSystemMetricsForDpi(SM_CYSMICON, static_cast<UINT>(dpi)), 0)));
-  bigIcon_ = UniqueIcon(static_cast<HICON>(::LoadImageA(
-      ::GetModuleHandleA(nullptr), iconName_.c_str(), IMAGE_ICON,
-      ::GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)),
-      ::GetSystemMetricsForDpi(SM_CYICON, static_cast<UINT>(dpi)), 0)));
-  ::SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
-  ::SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
+  // The window lets go of the old icons only when it has the new ones.
+  UniqueIcon small = LoadFormIcon(iconName_, SM_CXSMICON, SM_CYSMICON, dpi);
+  UniqueIcon big = LoadFormIcon(iconName_, SM_CXICON, SM_CYICON, dpi);
+  ::SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.Get()));
+  ::SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.Get()));
+  smallIcon_ = std::move(small);
+  bigIcon_ = std::move(big);
   UpdateScrollBars();
   ::InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -483,6 +481,10 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   case WM_CLOSE:
     Close();
+    return 0;
+  case WM_ENDSESSION:
+    if (wParam)
+      Application->EndSession();
     return 0;
   case WM_ACTIVATE:
     Activated(LOWORD(wParam) != WA_INACTIVE);

@@ -157,6 +157,27 @@ HWND ApplicationWindow(HWND form) {
   return ::GetWindow(form, GW_OWNER);
 }
 
+// Both top-level windows of the program: the form and the application window it is owned by.
+std::vector<HWND> TopLevelWindowsOf(HWND form) {
+  return {ApplicationWindow(form), form};
+}
+
+// As the system asks every top-level window at the end of a session: first whether it may
+// end, then that it ends. The program must end before it answers the second.
+bool EndSession(HWND form) {
+  const auto windows = TopLevelWindowsOf(form);
+  for (const HWND window : windows) {
+    DWORD_PTR mayEnd = 0;
+    if (!::SendMessageTimeoutA(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, kPatience,
+                               &mayEnd) ||
+        !mayEnd)
+      return false;
+  }
+  for (const HWND window : windows)
+    ::SendMessageTimeoutA(window, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, kPatience, nullptr);
+  return true;
+}
+
 const WayOut kWaysOut[] = {
     {"ExitButton", [](HWND form) { return Press(form, kExitButton); }},
     {"TitleBarClose",
@@ -169,6 +190,18 @@ const WayOut kWaysOut[] = {
      [](HWND form) {
        return ::PostMessageA(ApplicationWindow(form), WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE;
      }},
+    {"CloseToTheForm", [](HWND form) { return ::PostMessageA(form, WM_CLOSE, 0, 0) != FALSE; }},
+    {"CloseToTheApplicationWindow",
+     [](HWND form) { return ::PostMessageA(ApplicationWindow(form), WM_CLOSE, 0, 0) != FALSE; }},
+    // What End task and taskkill without /F do.
+    {"CloseToEveryTopLevelWindow",
+     [](HWND form) {
+       for (const HWND window : TopLevelWindowsOf(form))
+         if (!::PostMessageA(window, WM_CLOSE, 0, 0))
+           return false;
+       return true;
+     }},
+    {"EndOfSession", EndSession},
 };
 
 class WaysOut : public E2eCommands, public ::testing::WithParamInterface<WayOut> {};

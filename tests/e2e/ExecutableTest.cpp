@@ -48,21 +48,55 @@ public:
 
   std::vector<std::string> ImportedLibraries() const {
     std::vector<std::string> names;
+    for (const auto* import : Imports())
+      names.push_back(String(import->Name));
+    return names;
+  }
+
+  // The functions imported by name, as "LIBRARY!Function"; those imported by ordinal are
+  // left out (the program's libraries import none that way).
+  std::vector<std::string> ImportedFunctions() const {
+    std::vector<std::string> functions;
+    for (const auto* import : Imports()) {
+      const std::string library = String(import->Name);
+      const DWORD table = import->OriginalFirstThunk ? import->OriginalFirstThunk
+                                                     : import->FirstThunk;
+      for (std::size_t offset = Offset(table); offset != 0; offset += sizeof(IMAGE_THUNK_DATA64)) {
+        const auto* thunk = At<IMAGE_THUNK_DATA64>(offset);
+        if (!thunk || thunk->u1.AddressOfData == 0)
+          break;
+        if (IMAGE_SNAP_BY_ORDINAL64(thunk->u1.Ordinal))
+          continue;
+        // IMAGE_IMPORT_BY_NAME: a two-byte hint, then the name.
+        const auto name = static_cast<DWORD>(thunk->u1.AddressOfData + sizeof(WORD));
+        functions.push_back(library + "!" + String(name));
+      }
+    }
+    return functions;
+  }
+
+private:
+  std::vector<const IMAGE_IMPORT_DESCRIPTOR*> Imports() const {
+    std::vector<const IMAGE_IMPORT_DESCRIPTOR*> imports;
     const auto& directory = nt_->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     for (std::size_t offset = Offset(directory.VirtualAddress); offset != 0;
          offset += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
       const auto* import = At<IMAGE_IMPORT_DESCRIPTOR>(offset);
-      if (!import || import->Name == 0)
+      if (!import || import->Name == 0 || Offset(import->Name) == 0)
         break;
-      const std::size_t name = Offset(import->Name);
-      if (name == 0)
-        break;
-      names.emplace_back(&bytes_[name], strnlen(&bytes_[name], bytes_.size() - name));
+      imports.push_back(import);
     }
-    return names;
+    return imports;
   }
 
-private:
+  // The zero-terminated text at a virtual address; empty if no section holds it.
+  std::string String(DWORD address) const {
+    const std::size_t at = Offset(address);
+    if (at == 0)
+      return {};
+    return {&bytes_[at], strnlen(&bytes_[at], bytes_.size() - at)};
+  }
+
   template <typename Header> const Header* At(std::size_t offset) const {
     if (offset + sizeof(Header) > bytes_.size())
       return nullptr;
@@ -101,6 +135,41 @@ TEST(E2eExecutable, IsAWindowsProgramThatImportsOnlySystemLibraries) {
   EXPECT_FALSE(imports.empty());
   for (const auto& library : imports)
     EXPECT_TRUE(everyWindowsHasThem.count(Upper(library))) << library << " is not a system library";
+}
+
+// Functions that a system before Windows 10 lacks, or that came with Windows 8 or 8.1: an exe
+// that imports one is refused by the loader of Windows 7 before any code of ours runs.
+bool NewerThanWindows7(const std::string& function) {
+  const auto endsWith = [&](std::string_view end) {
+    return function.size() >= end.size() &&
+           function.compare(function.size() - end.size(), end.size(), end) == 0;
+  };
+  const auto contains = [&](std::string_view part) {
+    return function.find(part) != std::string::npos;
+  };
+  static const std::set<std::string, std::less<>> named{
+      "EnableNonClientDpiScaling", "GetDpiForMonitor",   "SetProcessDpiAwareness",
+      "GetProcessDpiAwareness",    "GetSystemDpiForProcess", "GetSystemTimePreciseAsFileTime",
+      "SetThreadDescription",      "WaitOnAddress",      "CreateFile2"};
+  return endsWith("ForDpi") || function.rfind("GetDpiFor", 0) == 0 ||
+         contains("DpiAwarenessContext") || named.count(function) > 0;
+}
+
+TEST(E2eExecutable, ImportsNoFunctionNewerThanTheOldestWindowsItNames) {
+  const PeFile exe(FileContent(ZedSetupExe()));
+  ASSERT_TRUE(exe.Valid());
+  const auto functions = exe.ImportedFunctions();
+  ASSERT_FALSE(functions.empty());
+  // The reader must see what the loader sees.
+  const auto nameOf = [](const std::string& function) {
+    return function.substr(function.find('!') + 1);
+  };
+  EXPECT_TRUE(std::any_of(functions.begin(), functions.end(), [&](const std::string& function) {
+    return nameOf(function) == "CreateWindowExA";
+  }));
+  for (const auto& function : functions)
+    EXPECT_FALSE(NewerThanWindows7(nameOf(function)))
+        << function << " stops the program from starting on Windows 7";
 }
 
 // The application manifest, resource 1 of type RT_MANIFEST, as the loader reads it.
@@ -167,6 +236,25 @@ TEST(E2eExecutable, ManifestRunsAsInvokerWithCommonControls6AndPerMonitorDpiAwar
   const std::string awareness = ElementText(manifest, "dpiAwareness");
   EXPECT_EQ(awareness.substr(0, awareness.find(',')), "PerMonitorV2") << awareness;
   EXPECT_EQ(ElementText(manifest, "dpiAware"), "true/pm");
+}
+
+TEST(E2eExecutable, ManifestNamesWindows7To11AndNothingOlder) {
+  const std::string manifest = Manifest(ZedSetupExe());
+  ASSERT_FALSE(manifest.empty()) << "no manifest resource";
+  const struct {
+    const char* system;
+    const char* id;
+    bool named;
+  } systems[] = {
+      {"Vista", "{e2011457-1546-43c5-a5fe-008deee3d3f0}", false},
+      {"7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", true},
+      {"8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", true},
+      {"8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", true},
+      {"10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", true},
+  };
+  for (const auto& system : systems)
+    EXPECT_EQ(TagWith(manifest, "supportedOS", system.id) != "", system.named)
+        << "Windows " << system.system;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "e2e/Desktop.h"
 #include "e2e/Program.h"
+#include "e2e/RowName.h"
 #include "e2e/ZedWindow.h"
 #include "support/TempFolder.h"
 
@@ -81,12 +82,30 @@ SIZE TextExtent(const std::string& text, int height) {
   return {extent.right, extent.bottom};
 }
 
-class E2eHighDpi : public ::testing::Test {
+// The program, and the same program as a system without the per-DPI functions runs it.
+struct ScaledProgram {
+  const char* name;
+  std::string (*exe)();
+  // Pixels the client size may be off: without the per-DPI functions the frame the window
+  // was designed with (at 96 dpi) is known only from the system's frame, scaled down.
+  int clientTolerance;
+};
+
+void PrintTo(const ScaledProgram& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const ScaledProgram kPrograms[] = {
+    {"PerDpiFunctions", ZedSetupExe, 0},
+    {"SystemDpiOnly", NoDpiFunctionsExe, 4},
+};
+
+class E2eHighDpi : public ::testing::TestWithParam<ScaledProgram> {
 protected:
   void SetUp() override {
     ASSERT_EQ(::GetDpiForSystem(), static_cast<UINT>(kDpi))
         << "these tests need a wine prefix whose LogPixels is " << kDpi;
-    program_.emplace(ZedSetupExe(), folder_.Path());
+    program_.emplace(GetParam().exe(), folder_.Path());
     form_ = WaitForVisibleForm(*program_);
     ASSERT_NE(form_, nullptr);
   }
@@ -101,7 +120,7 @@ protected:
   HWND form_ = nullptr;
 };
 
-TEST_F(E2eHighDpi, WindowIsScaledFromItsDesignedPlaceAndClientSize) {
+TEST_P(E2eHighDpi, WindowIsScaledFromItsDesignedPlaceAndClientSize) {
   const RECT window = ScreenRect(form_);
   EXPECT_EQ(window.left, Scaled(170));
   EXPECT_EQ(window.top, Scaled(133));
@@ -109,13 +128,15 @@ TEST_F(E2eHighDpi, WindowIsScaledFromItsDesignedPlaceAndClientSize) {
   const SIZE frame96 = Frame(form_, 96), frame = Frame(form_, kDpi);
   RECT client{};
   ::GetClientRect(form_, &client);
-  EXPECT_EQ(client.right, Scaled(929 - frame96.cx));
-  EXPECT_EQ(client.bottom, Scaled(607 - frame96.cy));
-  EXPECT_EQ(window.right - window.left, Scaled(929 - frame96.cx) + frame.cx);
-  EXPECT_EQ(window.bottom - window.top, Scaled(607 - frame96.cy) + frame.cy);
+  const int tolerance = GetParam().clientTolerance;
+  EXPECT_NEAR(client.right, Scaled(929 - frame96.cx), tolerance);
+  EXPECT_NEAR(client.bottom, Scaled(607 - frame96.cy), tolerance);
+  // The frame itself is the system's at this density.
+  EXPECT_EQ(window.right - window.left - client.right, frame.cx);
+  EXPECT_EQ(window.bottom - window.top - client.bottom, frame.cy);
 }
 
-TEST_F(E2eHighDpi, ControlsAreScaledFromTheirDesignedBounds) {
+TEST_P(E2eHighDpi, ControlsAreScaledFromTheirDesignedBounds) {
   for (const auto& designed : kControls) {
     SCOPED_TRACE(designed.name);
     const HWND control = designed.find(form_);
@@ -128,7 +149,7 @@ TEST_F(E2eHighDpi, ControlsAreScaledFromTheirDesignedBounds) {
   }
 }
 
-TEST_F(E2eHighDpi, LabelsSizeThemselvesWithTheirScaledFonts) {
+TEST_P(E2eHighDpi, LabelsSizeThemselvesWithTheirScaledFonts) {
   const DesignedLabel labels[] = {
       {"Configuration Utility for Derira ZED", 136, 16, -32},
       {"Date&&Time Sync.", 40, 104, -19},
@@ -146,6 +167,8 @@ TEST_F(E2eHighDpi, LabelsSizeThemselvesWithTheirScaledFonts) {
     EXPECT_EQ(rect.bottom - rect.top, scaled.cy);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, E2eHighDpi, ::testing::ValuesIn(kPrograms), RowName<ScaledProgram>);
 
 } // namespace
 } // namespace e2e

@@ -20,6 +20,12 @@ std::string BadPropertyExe() {
 std::string TruncatedFormExe() {
   return WindowsPath(ZED_TRUNCATED_FORM_EXE);
 }
+std::string NoDpiFunctionsExe() {
+  return WindowsPath(ZED_NO_DPI_FUNCTIONS_EXE);
+}
+std::string NoApplicationWindowExe() {
+  return WindowsPath(ZED_NO_APPLICATION_WINDOW_EXE);
+}
 
 Program::Program(const std::string& exe, const std::filesystem::path& folder,
                  std::optional<WORD> showCommand) {

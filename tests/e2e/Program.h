@@ -18,6 +18,8 @@ std::string WindowsPath(std::string_view unixPath);
 std::string ZedSetupExe();
 std::string BadPropertyExe();
 std::string TruncatedFormExe();
+std::string NoDpiFunctionsExe();
+std::string NoApplicationWindowExe();
 
 // One run of a program started the way Explorer starts it: no command line, the given
 // working folder, and optionally a show command in its start-up information. A run that

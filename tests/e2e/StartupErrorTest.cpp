@@ -93,17 +93,42 @@ TEST_P(SavedChoicesErrors, ShowOneBoxBeforeTheWindowThenOpenIt) {
 INSTANTIATE_TEST_SUITE_P(E2e, SavedChoicesErrors, ::testing::ValuesIn(kUnreadableChoices),
                          RowName<UnreadableChoices>);
 
-TEST_F(E2eStartupErrors, CaptionAndTaskBarButtonFollowTheProgramFileName) {
-  const auto program_folder = folder_.Path() / "program";
-  std::filesystem::create_directory(program_folder);
-  const std::string copy = (program_folder / "ZavOrero.exe").string();
+// Program file names and the title they give; the names beyond ASCII are in code page 1252.
+struct ProgramFileName {
+  const char* name;
+  const char* file;
+  const char* title;
+  bool codePage1252 = false;
+};
+
+void PrintTo(const ProgramFileName& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const ProgramFileName kProgramFileNames[] = {
+    {"MixedCase", "ZavOrero.exe", "Zavorero"},
+    {"SeveralDots", "Cam.Setup.exe", "Cam"},
+    // A capital beyond ASCII is lowered as the system's code page has it: "KÄSE" gives "Käse".
+    {"CapitalUmlaut", "K\xC4SE.exe", "K\xE4se", true},
+};
+
+class TitleFromProgramFile : public E2eStartupErrors,
+                             public ::testing::WithParamInterface<ProgramFileName> {};
+
+TEST_P(TitleFromProgramFile, NamesTheErrorDisplayAndTheTaskBarButton) {
+  const auto& row = GetParam();
+  if (row.codePage1252 && ::GetACP() != 1252)
+    GTEST_SKIP() << "the row is in code page 1252; this system's ANSI code page is " << ::GetACP();
+  const auto programFolder = folder_.Path() / "program";
+  std::filesystem::create_directory(programFolder);
+  const std::string copy = programFolder.string() + "\\" + row.file;
   ASSERT_TRUE(::CopyFileA(ZedSetupExe().c_str(), copy.c_str(), TRUE));
   WriteBytes("Save Config.txt", "");
 
   Program program(copy, folder_.Path());
   const ErrorBox box = WaitForErrorBox(program);
   ASSERT_NE(box.window, nullptr) << "no message box";
-  EXPECT_EQ(box.caption, "Zavorero");
+  EXPECT_EQ(box.caption, row.title);
   EXPECT_EQ(box.text, "List index out of bounds (0)");
   ASSERT_TRUE(PressOk(box));
 
@@ -112,10 +137,78 @@ TEST_F(E2eStartupErrors, CaptionAndTaskBarButtonFollowTheProgramFileName) {
   EXPECT_EQ(TextOf(form), kDesignedTitle);
   const HWND application = ::GetWindow(form, GW_OWNER);
   EXPECT_EQ(ClassOf(application), "TApplication");
-  EXPECT_EQ(TextOf(application), "Zavorero");
+  EXPECT_EQ(TextOf(application), row.title);
   ASSERT_TRUE(Press(form, kExitButton));
   EXPECT_EQ(program.WaitForExit(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(E2e, TitleFromProgramFile, ::testing::ValuesIn(kProgramFileNames),
+                         RowName<ProgramFileName>);
+
+TEST_F(E2eStartupErrors, WithoutTheApplicationWindowTheBoxHasNoOwnerAndTheProgramEndsWithZero) {
+  Program program(NoApplicationWindowExe(), folder_.Path());
+  ASSERT_TRUE(program.Started());
+  const ErrorBox box = WaitForErrorBox(program);
+  ASSERT_NE(box.window, nullptr) << "no message box";
+  EXPECT_EQ(::GetWindow(box.window, GW_OWNER), nullptr);
+  EXPECT_EQ(box.caption, "Zednoapplicationwindow");
+  EXPECT_EQ(box.text.rfind("Cannot create the application window", 0), 0u) << box;
+  EXPECT_EQ(box.buttons, kOk);
+  EXPECT_EQ(TopLevelWindow(program.Id(), "TForm1"), nullptr);
+
+  ASSERT_TRUE(PressOk(box));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  EXPECT_TRUE(folder_.Entries().empty());
+}
+
+// Requests to close that reach the application window while the start-up error display is
+// open, before there is a main window.
+struct EarlyClose {
+  const char* name;
+  UINT message;
+  WPARAM wParam;
+};
+
+void PrintTo(const EarlyClose& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const EarlyClose kEarlyCloses[] = {
+    {"EndTask", WM_CLOSE, 0},
+    {"TaskBarButtonClose", WM_SYSCOMMAND, SC_CLOSE},
+};
+
+class CloseDuringStartupError : public E2eStartupErrors,
+                                public ::testing::WithParamInterface<EarlyClose> {};
+
+TEST_P(CloseDuringStartupError, EndsOnceTheBoxIsAcknowledgedWithoutOpeningTheWindow) {
+  WriteBytes("Save Config.txt", "");
+  Program program(ZedSetupExe(), folder_.Path());
+  const ErrorBox box = WaitForErrorBox(program);
+  ASSERT_NE(box.window, nullptr) << "no message box";
+  const HWND application = TopLevelWindow(program.Id(), "TApplication");
+  ASSERT_NE(application, nullptr);
+  // Sent rather than posted, so that it has been handled when the call returns.
+  ASSERT_TRUE(::SendMessageTimeoutA(application, GetParam().message, GetParam().wParam, 0,
+                                    SMTO_ABORTIFHUNG, kPatience, nullptr));
+  EXPECT_TRUE(program.Running());
+  EXPECT_EQ(MessageBoxes(program).size(), 1u) << "the box must stay until it is acknowledged";
+
+  ASSERT_TRUE(PressOk(box));
+  bool formShown = false;
+  WaitUntil([&] {
+    const HWND form = TopLevelWindow(program.Id(), "TForm1");
+    formShown = formShown || (form && ::IsWindowVisible(form));
+    return !program.Running();
+  });
+  EXPECT_FALSE(formShown);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  EXPECT_EQ(ReadBytes("Save Config.txt"), "");
+  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Save Config.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, CloseDuringStartupError, ::testing::ValuesIn(kEarlyCloses),
+                         RowName<EarlyClose>);
 
 TEST_F(E2eStartupErrors, ReadOnlyConfigurationFileKeepsTheWindowOpenUntilTheCauseIsMended) {
   const std::string earlier = "an earlier configuration";

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run-high-dpi.sh TEST_EXE PREFIX: runs the E2eHighDpi cases of TEST_EXE under wine in PREFIX,
+# run-high-dpi.sh TEST_EXE PREFIX: runs the E2eHighDpi cases (of every program) of TEST_EXE under wine in PREFIX,
 # a prefix whose LogPixels is 144 (created on first use), with a wineserver and a virtual
 # desktop of its own on the caller's display. Everything it starts ends with it.
 set -euo pipefail
@@ -10,4 +10,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 zed_display_ok || zed_die "no X display at DISPLAY='${DISPLAY:-}'"
 zed_wine_prefix "$ZED_WINEPREFIX" 144
 zed_wineserver_start
-wine "$test_exe" --gtest_filter='E2eHighDpi.*' </dev/null
+wine "$test_exe" --gtest_filter='*E2eHighDpi.*' </dev/null

@@ -1,4 +1,6 @@
 // The error display as the user meets it: a real message box, read and dismissed by a watcher.
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,121 @@ TEST_F(UiErrorDisplay, AnAbortIsDroppedSilently) {
   EXPECT_TRUE(hooked.empty());
   Application->ProcessMessages();
   EXPECT_FALSE(Application->Terminated());
+}
+
+// A timer of the form's window whose every tick fails, as a handler of the form would: its
+// error goes to the application's error route.
+class FailingTimer {
+public:
+  explicit FailingTimer(std::function<std::string(int tick)> message) {
+    current = this;
+    message_ = std::move(message);
+    ::SetTimer(Form1->Handle(), kId, 1000, Tick);
+  }
+  ~FailingTimer() {
+    ::KillTimer(Form1->Handle(), kId);
+    current = nullptr;
+  }
+  FailingTimer(const FailingTimer&) = delete;
+  FailingTimer& operator=(const FailingTimer&) = delete;
+
+private:
+  static constexpr UINT_PTR kId = 77;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    auto& timer = *current;
+    const std::string message = timer.message_(++timer.ticks_);
+    if (message.empty())
+      return;
+    try {
+      throw rtl::Exception(message);
+    } catch (...) {
+      Application->HandleException(nullptr);
+    }
+  }
+  static inline FailingTimer* current = nullptr;
+  std::function<std::string(int)> message_;
+  int ticks_ = 0;
+};
+
+TEST_F(UiErrorDisplay, OneBoxAtATimeWhileTheClockTicksBehindIt) {
+  MessageBoxWatcher watcher(Form1->Handle(), {std::chrono::seconds(3), Window("Edit1")});
+  {
+    FailingTimer failing([](int) { return "Tick failed"; });
+    ASSERT_TRUE(PumpUntil([&] { return watcher.Answered() >= 2; }, std::chrono::seconds(20)));
+  }
+  const auto boxes = watcher.Stop();
+  ASSERT_GE(boxes.size(), 2u);
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.text, "Tick failed.");
+    EXPECT_EQ(box.mostOpenAtOnce, 1) << "a box opened inside another";
+    EXPECT_GE(box.watchedTexts.size(), 2u) << "the clock field stood still behind the box";
+  }
+  EXPECT_TRUE(::IsWindowEnabled(Form1->Handle()));
+  Click("Button2");
+  EXPECT_TRUE(PumpUntil([] { return Application->Terminated(); }));
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(UiErrorDisplay, AnotherErrorWhileABoxIsOpenIsShownOnceAfterIt) {
+  MessageBoxWatcher watcher(Form1->Handle(), {std::chrono::seconds(3), nullptr});
+  {
+    // The first box is held open for the second and third ticks; after them all is quiet.
+    FailingTimer failing([](int tick) -> std::string {
+      if (tick == 1)
+        return "First failure";
+      return tick <= 3 ? "Second failure" : "";
+    });
+    ASSERT_TRUE(PumpUntil([&] { return watcher.Answered() >= 2; }, std::chrono::seconds(20)));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(1500));
+  }
+  const auto boxes = watcher.Stop();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "First failure.");
+  EXPECT_EQ(boxes[1].text, "Second failure.");
+  for (const auto& box : boxes)
+    EXPECT_EQ(box.mostOpenAtOnce, 1) << "a box opened inside another";
+  EXPECT_FALSE(Application->Terminated());
+}
+
+// Refuses every dialog window of this thread while it lives, as a system short of window
+// resources would refuse the error display's box.
+class RefusedDialogs {
+public:
+  RefusedDialogs()
+      : hook_(::SetWindowsHookExA(WH_CBT, Refuse, nullptr, ::GetCurrentThreadId())) {}
+  ~RefusedDialogs() { ::UnhookWindowsHookEx(hook_); }
+  RefusedDialogs(const RefusedDialogs&) = delete;
+  RefusedDialogs& operator=(const RefusedDialogs&) = delete;
+
+  bool Installed() const { return hook_ != nullptr; }
+  static inline int refused = 0;
+
+private:
+  static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && ClassName(reinterpret_cast<HWND>(wParam)) == "#32770") {
+      ++refused;
+      return 1;
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  HHOOK hook_;
+};
+
+TEST_F(UiErrorDisplay, ABoxThatCannotBeShownLeavesTheProgramRunning) {
+  Form1->Button2->OnClick = [](forms::TObject*) { throw rtl::Exception("never seen"); };
+  {
+    RefusedDialogs refusal;
+    ASSERT_TRUE(refusal.Installed());
+    RefusedDialogs::refused = 0;
+    Click("Button2");
+    EXPECT_GE(RefusedDialogs::refused, 1) << "the box was not even tried";
+  }
+  Application->ProcessMessages();
+  EXPECT_FALSE(Application->Terminated());
+  EXPECT_TRUE(::IsWindowEnabled(Form1->Handle()));
+  Click("Button1");
+  EXPECT_TRUE(PumpUntil([] { return Application->Terminated(); }));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Save Config.txt", "usercfg.txt"}));
 }
 
 } // namespace

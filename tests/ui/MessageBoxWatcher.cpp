@@ -1,5 +1,6 @@
 #include "MessageBoxWatcher.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "Probe.h"
@@ -8,14 +9,24 @@ namespace ui_testing {
 
 namespace {
 
-BOOL CALLBACK CollectBox(HWND window, LPARAM found) {
+bool IsOurBox(HWND window) {
   DWORD process = 0;
   ::GetWindowThreadProcessId(window, &process);
-  if (process == ::GetCurrentProcessId() && ::IsWindowVisible(window) &&
-      ClassName(window) == "#32770") {
+  return process == ::GetCurrentProcessId() && ::IsWindowVisible(window) &&
+         ClassName(window) == "#32770";
+}
+
+BOOL CALLBACK CollectBox(HWND window, LPARAM found) {
+  if (IsOurBox(window)) {
     *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
   }
+  return TRUE;
+}
+
+BOOL CALLBACK CountBox(HWND window, LPARAM count) {
+  if (IsOurBox(window))
+    ++*reinterpret_cast<int*>(count);
   return TRUE;
 }
 
@@ -38,7 +49,8 @@ BOOL CALLBACK ReadControl(HWND control, LPARAM box) {
 
 } // namespace
 
-MessageBoxWatcher::MessageBoxWatcher(HWND form) : form_(form), thread_([this] { Watch(); }) {}
+MessageBoxWatcher::MessageBoxWatcher(HWND form, WatchOptions options)
+    : form_(form), options_(options), thread_([this] { Watch(); }) {}
 
 MessageBoxWatcher::~MessageBoxWatcher() { Stop(); }
 
@@ -49,6 +61,8 @@ std::vector<SeenBox> MessageBoxWatcher::Stop() {
   std::lock_guard lock(mutex_);
   return seen_;
 }
+
+std::size_t MessageBoxWatcher::Answered() { return answered_; }
 
 void MessageBoxWatcher::Watch() {
   while (!stop_) {
@@ -67,6 +81,7 @@ void MessageBoxWatcher::Answer(HWND box) {
   seen.owner = ::GetWindow(box, GW_OWNER);
   seen.formEnabled = form_ && ::IsWindowEnabled(form_);
   ::EnumChildWindows(box, ReadControl, reinterpret_cast<LPARAM>(&seen));
+  HoldOpen(box, seen);
   {
     std::lock_guard lock(mutex_);
     seen_.push_back(seen);
@@ -77,6 +92,23 @@ void MessageBoxWatcher::Answer(HWND box) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (::IsWindow(box) && ::IsWindowVisible(box) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ++answered_;
+}
+
+void MessageBoxWatcher::HoldOpen(HWND box, SeenBox& seen) {
+  const auto until = std::chrono::steady_clock::now() + options_.holdOpen;
+  while (std::chrono::steady_clock::now() < until && ::IsWindow(box)) {
+    int open = 0;
+    ::EnumWindows(CountBox, reinterpret_cast<LPARAM>(&open));
+    seen.mostOpenAtOnce = std::max(seen.mostOpenAtOnce, open);
+    if (options_.watched) {
+      // Read through the system, so the text is what the control shows, not what was set.
+      std::string text = WindowText(options_.watched);
+      if (seen.watchedTexts.empty() || seen.watchedTexts.back() != text)
+        seen.watchedTexts.push_back(std::move(text));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 } // namespace ui_testing
