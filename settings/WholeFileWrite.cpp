@@ -15,7 +15,7 @@ namespace {
 std::string Reason(int code) { return rtl::SysErrorMessage(code); }
 
 std::string Message(std::string_view pattern, const std::string& name, int code) {
-  std::string message = rtl::FormatMessage(pattern, name);
+  std::string message = rtl::FormatText(pattern, name);
   if (const std::string reason = Reason(code); !reason.empty())
     message += ". " + reason;
   return message;
