@@ -5,6 +5,7 @@
 
 #include "rtl/Exception.h"
 #include "rtl/File.h"
+#include "rtl/FileErrors.h"
 #include "rtl/Format.h"
 #include "rtl/SysError.h"
 

@@ -1,5 +1,7 @@
 #include "rtl/StringList.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "rtl/Exception.h"
@@ -53,6 +55,19 @@ TEST(TStringList, AFileThatCannotBeOpenedThrowsWithItsName) {
   EXPECT_EQ(MessageOf<rtl::EFOpenError>(
                 [] { rtl::TStringList().LoadFromFile("Save Config.txt"); }),
             "Cannot open file Save Config.txt");
+}
+
+TEST(TStringList, WhatIsNoRegularFileCannotBeOpened) {
+  TempFolder folder;
+  std::filesystem::create_directory("Save Config.txt");
+#ifdef _WIN32
+  const char* device = "NUL";
+#else
+  const char* device = "/dev/null";
+#endif
+  for (const std::string name : {"Save Config.txt", device})
+    EXPECT_EQ(MessageOf<rtl::EFOpenError>([&] { rtl::TStringList().LoadFromFile(name); }),
+              "Cannot open file " + name);
 }
 
 TEST(TStringList, AReadErrorIsNotTakenForTheEndOfTheFile) {
