@@ -47,8 +47,9 @@ TEST(FileErrors, ANameWhoseFileIsStillBeingDeletedIsTaken) {
   const bool created = rtl::File(rtl::FileCreate("going.tmp", rtl::CreateMode::Exclusive)).IsOpen();
   const int code = LastError();
   ::CloseHandle(holder);
-  if (!created)
-    EXPECT_TRUE(rtl::IsNameTakenError(code)) << code;
+  // Windows answers access denied, wine that the file exists.
+  EXPECT_FALSE(created);
+  EXPECT_TRUE(rtl::IsNameTakenError(code)) << code;
 }
 
 TEST(FileErrors, AReplaceOfAFileHeldOpenFindsItShared) {

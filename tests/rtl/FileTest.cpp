@@ -12,6 +12,7 @@
 #include <windows.h>
 #else
 #include "support/Fifo.h"
+#include "support/Watchdog.h"
 #endif
 
 namespace {
@@ -128,7 +129,7 @@ TEST(FileOpen, RefusesAFifoAtOnce) {
   TempFolder folder;
   const testing_support::Fifo fifo("Save Config.txt");
   bool readOpened = true, writeOpened = true;
-  EXPECT_TRUE(testing_support::ReturnsWithin(std::chrono::seconds(5), fifo, [&] {
+  EXPECT_TRUE(testing_support::ReturnsWithin(std::chrono::seconds(5), [&] { fifo.Release(); }, [&] {
     readOpened = rtl::File(rtl::FileOpenRead("Save Config.txt")).IsOpen();
     writeOpened = rtl::File(rtl::FileOpenWrite("Save Config.txt")).IsOpen();
   }));

@@ -1,6 +1,7 @@
 #include "rtl/StringList.h"
 
 #include <filesystem>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestFileSystems.h"
+#include "support/Watchdog.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -104,6 +106,22 @@ TEST(TStringList, AFileHeldOpenForWritingCannotBeOpened) {
   ::CloseHandle(writer);
   rtl::TStringList list;
   EXPECT_NO_THROW(list.LoadFromFile("Save Config.txt"));
+}
+
+// A pipe whose other end never writes would keep a read waiting for ever.
+TEST(TStringList, APipeCannotBeOpened) {
+  const char* name = "\\\\.\\pipe\\zed-string-list-test";
+  HANDLE server = ::CreateNamedPipeA(name, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  std::string message;
+  EXPECT_TRUE(testing_support::ReturnsWithin(
+      std::chrono::seconds(5), [&] { ::CloseHandle(std::exchange(server, nullptr)); },
+      [&] {
+        message = MessageOf<rtl::EFOpenError>([&] { rtl::TStringList().LoadFromFile(name); });
+      }));
+  EXPECT_EQ(message, std::string("Cannot open file ") + name);
+  if (server)
+    ::CloseHandle(server);
 }
 #endif
 

@@ -14,6 +14,7 @@
 
 #ifndef _WIN32
 #include "support/Fifo.h"
+#include "support/Watchdog.h"
 #endif
 
 namespace {
@@ -156,7 +157,7 @@ TEST(RestoreSavedChoices, AFifoOfThatNameFailsAtOnceAndChangesNothing) {
   const testing_support::Fifo fifo("Save Config.txt");
   FakeChoiceWindow window;
   std::string message;
-  EXPECT_TRUE(testing_support::ReturnsWithin(std::chrono::seconds(5), fifo, [&] {
+  EXPECT_TRUE(testing_support::ReturnsWithin(std::chrono::seconds(5), [&] { fifo.Release(); }, [&] {
     message = MessageOf<rtl::EFOpenError>([&] { settings::RestoreSavedChoices(window); });
   }));
   EXPECT_EQ(message, "Cannot open file Save Config.txt");

@@ -1,7 +1,5 @@
 #pragma once
-// POSIX only: a named pipe in the working folder, and a way to run what may block on it.
-#include <chrono>
-#include <functional>
+// POSIX only: a named pipe in the working folder.
 #include <string>
 
 namespace testing_support {
@@ -19,10 +17,5 @@ public:
 private:
   std::string name_;
 };
-
-// Runs `action` on a thread of its own and tells whether it returned within `limit`. When it has
-// not, `fifo` is released until the thread ends, so that the test fails instead of hanging.
-bool ReturnsWithin(std::chrono::milliseconds limit, const Fifo& fifo,
-                   const std::function<void()>& action);
 
 } // namespace testing_support
