@@ -28,8 +28,17 @@ using testing_support::WriteBytes;
 
 const std::vector<std::string> kOnlyTheTarget{"usercfg.txt"};
 
-std::string CreateError(int code) {
-  return "Cannot create file usercfg.txt. " + rtl::SysErrorMessage(code);
+// Writes "new" over "old": it is there afterwards, or else the write failed with the reason
+// for `code` and "old" is still there.
+void ExpectNewOrOldWithReason(bool written, int code) {
+  if (written) {
+    settings::WriteWholeFile("usercfg.txt", "new");
+    EXPECT_EQ(ReadBytes("usercfg.txt"), "new");
+    return;
+  }
+  EXPECT_EQ(MessageOf<rtl::EFCreateError>([] { settings::WriteWholeFile("usercfg.txt", "new"); }),
+            "Cannot create file usercfg.txt. " + rtl::SysErrorMessage(code));
+  EXPECT_EQ(ReadBytes("usercfg.txt"), "old");
 }
 
 TEST(TemporaryFile, EveryWriteOfARunTriesANameOfItsOwn) {
@@ -77,14 +86,7 @@ TEST_P(TemporaryNameClash, MovesOnToTheNextNameOnlyWhileTheNameIsTaken) {
   WriteBytes("usercfg.txt", "old");
   FaultyFileSystem clashing({Fault{FaultPoint::Create, row.code, row.times}});
   rtl::ScopedFileSystem seam(clashing);
-  if (row.written) {
-    settings::WriteWholeFile("usercfg.txt", "new");
-    EXPECT_EQ(ReadBytes("usercfg.txt"), "new");
-  } else {
-    EXPECT_EQ(MessageOf<rtl::EFCreateError>([] { settings::WriteWholeFile("usercfg.txt", "new"); }),
-              CreateError(row.code));
-    EXPECT_EQ(ReadBytes("usercfg.txt"), "old");
-  }
+  ExpectNewOrOldWithReason(row.written, row.code);
   EXPECT_EQ(clashing.Calls(FaultPoint::Create), row.attempts);
   EXPECT_EQ(folder.Entries(), kOnlyTheTarget);
 }
@@ -119,14 +121,7 @@ TEST_P(HeldTarget, IsTriedAgainFiftyMillisecondsApartUpToTenTimes) {
   WriteBytes("usercfg.txt", "old");
   FaultyFileSystem holding({row.fault});
   rtl::ScopedFileSystem seam(holding);
-  if (row.written) {
-    settings::WriteWholeFile("usercfg.txt", "new");
-    EXPECT_EQ(ReadBytes("usercfg.txt"), "new");
-  } else {
-    EXPECT_EQ(MessageOf<rtl::EFCreateError>([] { settings::WriteWholeFile("usercfg.txt", "new"); }),
-              CreateError(row.fault.code));
-    EXPECT_EQ(ReadBytes("usercfg.txt"), "old");
-  }
+  ExpectNewOrOldWithReason(row.written, row.fault.code);
   EXPECT_EQ(holding.Calls(FaultPoint::Replace), row.replaces);
   EXPECT_EQ(holding.waited, row.waited);
   EXPECT_EQ(folder.Entries(), kOnlyTheTarget);
@@ -141,11 +136,9 @@ TEST(TemporaryFile, ARemovalThatFailsOnceIsTriedAgain) {
   FaultyFileSystem faulty({Fault{FaultPoint::Replace, testing_support::kIoError},
                            Fault{FaultPoint::Delete, testing_support::kSharingError, 1}});
   rtl::ScopedFileSystem seam(faulty);
-  EXPECT_EQ(MessageOf<rtl::EFCreateError>([] { settings::WriteWholeFile("usercfg.txt", "new"); }),
-            CreateError(testing_support::kIoError));
+  ExpectNewOrOldWithReason(false, testing_support::kIoError);
   EXPECT_EQ(faulty.Calls(FaultPoint::Delete), 2);
   EXPECT_EQ(faulty.waited, 50ms);
-  EXPECT_EQ(ReadBytes("usercfg.txt"), "old");
   EXPECT_EQ(folder.Entries(), kOnlyTheTarget);
 }
 
