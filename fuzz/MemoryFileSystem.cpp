@@ -41,6 +41,12 @@ rtl::FileHandle MemoryFileSystem::OpenRead(const std::string& name) {
   return kHandle;
 }
 
+rtl::FileHandle MemoryFileSystem::OpenWrite(const std::string&) {
+  ++changes_;
+  Fail(EROFS);
+  return rtl::kInvalidFileHandle;
+}
+
 int MemoryFileSystem::Read(rtl::FileHandle file, void* buffer, int count) {
   if (file != kHandle || openFiles_ == 0 || count < 0) {
     Fail(EBADF);
@@ -58,6 +64,11 @@ int MemoryFileSystem::Write(rtl::FileHandle, const void*, int) {
   ++changes_;
   Fail(EBADF);
   return -1;
+}
+
+bool MemoryFileSystem::SetEnd(rtl::FileHandle) {
+  ++changes_;
+  return Fail(EBADF);
 }
 
 bool MemoryFileSystem::Flush(rtl::FileHandle) {

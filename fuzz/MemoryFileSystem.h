@@ -19,14 +19,18 @@ public:
 
   rtl::FileHandle Create(const std::string& name, rtl::CreateMode mode) override;
   rtl::FileHandle OpenRead(const std::string& name) override;
+  rtl::FileHandle OpenWrite(const std::string& name) override;
   int Read(rtl::FileHandle file, void* buffer, int count) override;
   int Write(rtl::FileHandle file, const void* buffer, int count) override;
+  bool SetEnd(rtl::FileHandle file) override;
   bool Flush(rtl::FileHandle file) override;
   bool Close(rtl::FileHandle file) override;
   bool Replace(const std::string& from, const std::string& to) override;
   bool Delete(const std::string& name) override;
   rtl::FileAttributes Attributes(const std::string& name) override;
   int LastError() override { return lastError_; }
+  // A read-only memory has nothing to wait for.
+  void Wait(std::chrono::milliseconds) override {}
 
   int OpenFiles() const { return openFiles_; }
   int Changes() const { return changes_; }

@@ -1,5 +1,6 @@
 #include "rtl/File.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -11,6 +12,8 @@ FileHandle FileCreate(const std::string& name, CreateMode mode) {
 
 FileHandle FileOpenRead(const std::string& name) { return CurrentFileSystem().OpenRead(name); }
 
+FileHandle FileOpenWrite(const std::string& name) { return CurrentFileSystem().OpenWrite(name); }
+
 int FileRead(FileHandle file, void* buffer, int count) {
   return CurrentFileSystem().Read(file, buffer, count);
 }
@@ -18,6 +21,8 @@ int FileRead(FileHandle file, void* buffer, int count) {
 int FileWrite(FileHandle file, const void* buffer, int count) {
   return CurrentFileSystem().Write(file, buffer, count);
 }
+
+bool FileSetEnd(FileHandle file) { return CurrentFileSystem().SetEnd(file); }
 
 bool FileFlush(FileHandle file) { return CurrentFileSystem().Flush(file); }
 
@@ -45,11 +50,17 @@ File& File::operator=(File&& other) noexcept {
 }
 
 bool File::WriteAll(std::string_view text) {
-  // The program's texts are a few hundred bytes: one write carries them whole.
-  if (text.size() > static_cast<std::size_t>(INT_MAX))
-    return false;
-  const int count = static_cast<int>(text.size());
-  return FileWrite(handle_, text.data(), count) == count;
+  // A system may take part of a write, on a nearly full disk for one; the write of the rest
+  // then either gets further or fails with the reason. A write that takes nothing and reports
+  // nothing would never end, so it fails too.
+  while (!text.empty()) {
+    const int count = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
+    const int written = FileWrite(handle_, text.data(), count);
+    if (written <= 0 || written > count)
+      return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
 }
 
 bool File::Close() {

@@ -9,8 +9,10 @@ namespace rtl {
 // The classic file calls, on the current file system.
 FileHandle FileCreate(const std::string& name, CreateMode mode = CreateMode::Truncate);
 FileHandle FileOpenRead(const std::string& name);
+FileHandle FileOpenWrite(const std::string& name);
 int FileRead(FileHandle file, void* buffer, int count);
 int FileWrite(FileHandle file, const void* buffer, int count);
+bool FileSetEnd(FileHandle file);
 bool FileFlush(FileHandle file);
 bool FileClose(FileHandle file);
 // True for an existing entry that is not a directory.
@@ -30,7 +32,8 @@ public:
   bool IsOpen() const { return handle_ != kInvalidFileHandle; }
   FileHandle Handle() const { return handle_; }
 
-  // Writes all of `text`; false when the system took less.
+  // Writes all of `text`, in as many writes as the system needs; false as soon as one fails,
+  // with the system's reason for it still in LastError().
   bool WriteAll(std::string_view text);
   // Closes now, so that a failing close can be seen; false on failure.
   bool Close();

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -25,10 +26,16 @@ public:
   virtual ~FileSystem() = default;
 
   virtual FileHandle Create(const std::string& name, CreateMode mode) = 0;
-  // Opens for reading and lets others read too, but not write meanwhile.
+  // Opens a regular file for reading and lets others read too, but not write meanwhile.
+  // Anything else of that name (a directory, a pipe, a device) fails at once.
   virtual FileHandle OpenRead(const std::string& name) = 0;
+  // Opens an existing regular file for writing from its start, shared with no one. Creates
+  // nothing and changes no byte by itself; anything but a regular file fails at once.
+  virtual FileHandle OpenWrite(const std::string& name) = 0;
   virtual int Read(FileHandle file, void* buffer, int count) = 0; // bytes read, -1 on error
   virtual int Write(FileHandle file, const void* buffer, int count) = 0;
+  // Ends the file where the last write ended, dropping whatever followed.
+  virtual bool SetEnd(FileHandle file) = 0;
   virtual bool Flush(FileHandle file) = 0; // to the device, not just the system's cache
   virtual bool Close(FileHandle file) = 0;
   // Puts `from` in place of `to` in one step, replacing an existing file.
@@ -36,6 +43,8 @@ public:
   virtual bool Delete(const std::string& name) = 0;
   virtual FileAttributes Attributes(const std::string& name) = 0;
   virtual int LastError() = 0;
+  // Lets time pass before a call is tried again; file systems of tests let none pass.
+  virtual void Wait(std::chrono::milliseconds time) = 0;
 };
 
 // The operating system's files.
@@ -56,9 +65,5 @@ public:
 private:
   FileSystem* previous_;
 };
-
-// Error codes the program itself reports for a target it refuses to replace.
-int AccessDeniedError();
-int IsDirectoryError();
 
 } // namespace rtl

@@ -14,11 +14,11 @@ std::string ReplaceFirst(std::string_view pattern, std::string_view marker,
 
 } // namespace
 
-std::string FormatMessage(std::string_view pattern, std::string_view argument) {
+std::string FormatText(std::string_view pattern, std::string_view argument) {
   return ReplaceFirst(pattern, "%s", argument);
 }
 
-std::string FormatMessage(std::string_view pattern, long long argument) {
+std::string FormatText(std::string_view pattern, long long argument) {
   return ReplaceFirst(pattern, "%d", std::to_string(argument));
 }
 

@@ -10,14 +10,14 @@ namespace settings {
 
 void WriteConfigurationFiles(const ChoiceSet& choices) {
   const auto fields = ReadDateTimeFields();
-  WriteWholeFile(std::string(kConfigurationFileName), ComposeConfigurationText(choices, fields));
-  WriteWholeFile(std::string(kSavedChoicesFileName), ComposeSavedChoicesText(choices));
+  WriteWholeFiles({{kConfigurationFileName, ComposeConfigurationText(choices, fields)},
+                   {kSavedChoicesFileName, ComposeSavedChoicesText(choices)}});
 }
 
 void WriteDefaultConfigurationFiles() {
   const auto fields = ReadDateTimeFields();
-  WriteWholeFile(std::string(kConfigurationFileName), ComposeDefaultConfigurationText(fields));
-  WriteWholeFile(std::string(kSavedChoicesFileName), ComposeDefaultSavedChoicesText());
+  WriteWholeFiles({{kConfigurationFileName, ComposeDefaultConfigurationText(fields)},
+                   {kSavedChoicesFileName, ComposeDefaultSavedChoicesText()}});
 }
 
 } // namespace settings

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,19 @@ namespace settings {
 // Throws EFCreateError "Cannot create file <name>. <reason>" when the temporary file cannot be
 // made, the target is refused or the replace fails, and EWriteError "Cannot write file <name>.
 // <reason>" when writing, flushing or closing fails; no temporary file remains after either.
+// One exception: when the disk has no room for the temporary file, an existing file is
+// rewritten in place instead (see InPlaceRewrite), and a failure there is an EWriteError.
 void WriteWholeFile(const std::string& name, std::string_view text);
+
+struct NamedText {
+  std::string_view name;
+  std::string_view text;
+};
+
+// Writes each text to its file, in order, as WriteWholeFile does; but first checks every
+// target, so that a directory or a read-only file of any of the names leaves all of them as
+// they were, and the error names the first such file. A failure that shows only while writing
+// stops at that file, after the files before it have been written.
+void WriteWholeFiles(std::initializer_list<NamedText> files);
 
 } // namespace settings

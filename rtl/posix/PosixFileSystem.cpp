@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <thread>
 #include <utility>
 
 #include "rtl/FileSystem.h"
@@ -25,9 +26,9 @@ public:
     return Opened(::open(name.c_str(), flags, 0666));
   }
 
-  FileHandle OpenRead(const std::string& name) override {
-    return Opened(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  }
+  FileHandle OpenRead(const std::string& name) override { return OpenRegular(name, O_RDONLY); }
+
+  FileHandle OpenWrite(const std::string& name) override { return OpenRegular(name, O_WRONLY); }
 
   int Read(FileHandle file, void* buffer, int count) override {
     return static_cast<int>(::read(Descriptor(file), buffer, static_cast<std::size_t>(count)));
@@ -35,6 +36,11 @@ public:
 
   int Write(FileHandle file, const void* buffer, int count) override {
     return static_cast<int>(::write(Descriptor(file), buffer, static_cast<std::size_t>(count)));
+  }
+
+  bool SetEnd(FileHandle file) override {
+    const off_t end = ::lseek(Descriptor(file), 0, SEEK_CUR);
+    return end >= 0 && ::ftruncate(Descriptor(file), end) == 0;
   }
 
   bool Flush(FileHandle file) override { return ::fsync(Descriptor(file)) == 0; }
@@ -57,9 +63,34 @@ public:
 
   int LastError() override { return GetLastOSError(); }
 
+  void Wait(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
+
 private:
   static FileHandle Opened(int descriptor) {
     return descriptor < 0 ? kInvalidFileHandle : static_cast<FileHandle>(descriptor);
+  }
+
+  // A FIFO or a device of that name would block the open until a partner comes, or give bytes
+  // that are no file's: open without waiting, then keep only a regular file, and only then let
+  // its reads and writes wait again.
+  static FileHandle OpenRegular(const std::string& name, int access) {
+    const int descriptor = ::open(name.c_str(), access | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+      return kInvalidFileHandle;
+    struct stat status {};
+    int failure = 0;
+    if (::fstat(descriptor, &status) != 0)
+      failure = errno;
+    else if (!S_ISREG(status.st_mode))
+      failure = S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
+    else if (const int flags = ::fcntl(descriptor, F_GETFL);
+             flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
+      failure = errno;
+    if (failure == 0)
+      return static_cast<FileHandle>(descriptor);
+    ::close(descriptor);
+    errno = failure;
+    return kInvalidFileHandle;
   }
 };
 
@@ -69,9 +100,6 @@ FileSystem& OsFileSystem() {
   static PosixFileSystem fileSystem;
   return fileSystem;
 }
-
-int AccessDeniedError() { return EACCES; }
-int IsDirectoryError() { return EISDIR; }
 
 int GetLastOSError() { return errno; }
 

@@ -17,6 +17,17 @@ FileHandle Opened(HANDLE handle) {
                                         : reinterpret_cast<FileHandle>(handle);
 }
 
+// Keeps the handle only for a file on a disk: a device or a pipe of that name (NUL, COM1, a
+// FIFO under wine) gives bytes that are no file's, or none until a partner comes.
+FileHandle OnDisk(HANDLE handle) {
+  if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_DISK) {
+    ::CloseHandle(handle);
+    ::SetLastError(ERROR_ACCESS_DENIED);
+    return kInvalidFileHandle;
+  }
+  return Opened(handle);
+}
+
 // The program's texts and file names are 8-bit ANSI, so the ANSI calls take them as they are.
 class Win32FileSystem final : public FileSystem {
 public:
@@ -27,8 +38,13 @@ public:
   }
 
   FileHandle OpenRead(const std::string& name) override {
-    return Opened(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    return OnDisk(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  }
+
+  FileHandle OpenWrite(const std::string& name) override {
+    return OnDisk(::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
   }
 
   int Read(FileHandle file, void* buffer, int count) override {
@@ -44,6 +60,8 @@ public:
       return -1;
     return static_cast<int>(done);
   }
+
+  bool SetEnd(FileHandle file) override { return ::SetEndOfFile(Native(file)) != 0; }
 
   bool Flush(FileHandle file) override { return ::FlushFileBuffers(Native(file)) != 0; }
 
@@ -65,6 +83,8 @@ public:
   }
 
   int LastError() override { return GetLastOSError(); }
+
+  void Wait(std::chrono::milliseconds time) override { ::Sleep(static_cast<DWORD>(time.count())); }
 };
 
 } // namespace
@@ -73,9 +93,6 @@ FileSystem& OsFileSystem() {
   static Win32FileSystem fileSystem;
   return fileSystem;
 }
-
-int AccessDeniedError() { return ERROR_ACCESS_DENIED; }
-int IsDirectoryError() { return ERROR_ACCESS_DENIED; }
 
 int GetLastOSError() { return static_cast<int>(::GetLastError()); }
 

@@ -25,6 +25,7 @@
 namespace e2e {
 namespace {
 
+using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
@@ -143,6 +144,18 @@ TEST_P(HostileSavedChoices, StartWithAtMostTheOwedErrorAndKeepTheFile) {
 INSTANTIATE_TEST_SUITE_P(E2e, HostileSavedChoices, ::testing::ValuesIn(kHostileChoices),
                          RowName<HostileChoices>);
 
+// Presses `button`, which must fail with `message` in a box; acknowledges it and waits until the
+// window takes input again.
+void PressAndAcknowledgeError(const Program& program, HWND form, const char* button,
+                              const std::string& message) {
+  ASSERT_TRUE(Press(form, button));
+  const ErrorBox box = WaitForErrorBox(program);
+  ASSERT_NE(box.window, nullptr) << "no message box";
+  EXPECT_EQ(box.text, message);
+  ASSERT_TRUE(PressOk(box));
+  EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(form) != FALSE; }));
+}
+
 TEST(E2eHostileFiles, AFolderNamedLikeTheConfigurationFileFailsBothCommandsAndKeepsTheWindow) {
   TempFolder folder;
   ASSERT_TRUE(::CreateDirectoryA("usercfg.txt", nullptr));
@@ -158,12 +171,7 @@ TEST(E2eHostileFiles, AFolderNamedLikeTheConfigurationFileFailsBothCommandsAndKe
   for (const auto& [button, selected] : {std::pair{kCreateButton, chosen},
                                          std::pair{kDefaultButton, DefaultOptions()}}) {
     SCOPED_TRACE(button);
-    ASSERT_TRUE(Press(form, button));
-    const ErrorBox box = WaitForErrorBox(program);
-    ASSERT_NE(box.window, nullptr) << "no message box";
-    EXPECT_EQ(box.text, message);
-    ASSERT_TRUE(PressOk(box));
-    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(form) != FALSE; }));
+    ASSERT_NO_FATAL_FAILURE(PressAndAcknowledgeError(program, form, button, message));
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(SelectedOptions(form), selected);
   }
@@ -172,6 +180,30 @@ TEST(E2eHostileFiles, AFolderNamedLikeTheConfigurationFileFailsBothCommandsAndKe
   EXPECT_EQ(::GetFileAttributesA("usercfg.txt") & FILE_ATTRIBUTE_DIRECTORY,
             static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"usercfg.txt"});
+}
+
+// Both files are checked before either is written: a refused second file leaves the first too.
+TEST(E2eHostileFiles, AReadOnlySavedChoicesFileFailsBothCommandsAndChangesNeitherFile) {
+  TempFolder folder;
+  constexpr char kOldConfiguration[] = "an older usercfg.txt";
+  WriteBytes("usercfg.txt", kOldConfiguration);
+  WriteBytes(kSaved, kFiveLines);
+  ASSERT_TRUE(::SetFileAttributesA(kSaved, FILE_ATTRIBUTE_READONLY));
+  const std::string message = "Cannot create file Save Config.txt. " + SystemReason(ERROR_ACCESS_DENIED);
+
+  Program program(ZedSetupExe(), folder.Path());
+  const HWND form = WaitForVisibleForm(program);
+  ASSERT_NE(form, nullptr);
+  for (const char* button : {kCreateButton, kDefaultButton}) {
+    SCOPED_TRACE(button);
+    ASSERT_NO_FATAL_FAILURE(PressAndAcknowledgeError(program, form, button, message));
+    EXPECT_EQ(ReadBytes("usercfg.txt"), kOldConfiguration);
+    EXPECT_EQ(ReadBytes(kSaved), kFiveLines);
+  }
+  ASSERT_TRUE(Press(form, kExitButton));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{kSaved, "usercfg.txt"}));
+  ::SetFileAttributesA(kSaved, FILE_ATTRIBUTE_NORMAL);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "rtl/StringList.h"
 
+#include <filesystem>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "rtl/Exception.h"
@@ -7,6 +10,7 @@
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestFileSystems.h"
+#include "support/Watchdog.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -55,6 +59,19 @@ TEST(TStringList, AFileThatCannotBeOpenedThrowsWithItsName) {
             "Cannot open file Save Config.txt");
 }
 
+TEST(TStringList, WhatIsNoRegularFileCannotBeOpened) {
+  TempFolder folder;
+  std::filesystem::create_directory("Save Config.txt");
+#ifdef _WIN32
+  const char* device = "NUL";
+#else
+  const char* device = "/dev/null";
+#endif
+  for (const std::string name : {"Save Config.txt", device})
+    EXPECT_EQ(MessageOf<rtl::EFOpenError>([&] { rtl::TStringList().LoadFromFile(name); }),
+              "Cannot open file " + name);
+}
+
 TEST(TStringList, AReadErrorIsNotTakenForTheEndOfTheFile) {
   TempFolder folder;
   WriteBytes("Save Config.txt", "VideoSize=3");
@@ -89,6 +106,22 @@ TEST(TStringList, AFileHeldOpenForWritingCannotBeOpened) {
   ::CloseHandle(writer);
   rtl::TStringList list;
   EXPECT_NO_THROW(list.LoadFromFile("Save Config.txt"));
+}
+
+// A pipe whose other end never writes would keep a read waiting for ever.
+TEST(TStringList, APipeCannotBeOpened) {
+  const char* name = "\\\\.\\pipe\\zed-string-list-test";
+  HANDLE server = ::CreateNamedPipeA(name, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  std::string message;
+  EXPECT_TRUE(testing_support::ReturnsWithin(
+      std::chrono::seconds(5), [&] { ::CloseHandle(std::exchange(server, nullptr)); },
+      [&] {
+        message = MessageOf<rtl::EFOpenError>([&] { rtl::TStringList().LoadFromFile(name); });
+      }));
+  EXPECT_EQ(message, std::string("Cannot open file ") + name);
+  if (server)
+    ::CloseHandle(server);
 }
 #endif
 

@@ -6,9 +6,12 @@
 
 #include "rtl/DateTime.h"
 #include "rtl/Exception.h"
+#include "rtl/FileErrors.h"
+#include "rtl/SysError.h"
 #include "settings/ConfigurationText.h"
 #include "settings/RestoreSavedChoices.h"
 #include "settings/SavedChoicesText.h"
+#include "support/ErrorMessage.h"
 #include "support/FakeChoiceWindow.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -85,6 +88,67 @@ TEST(WriteConfigurationFiles, StopsAtTheFirstFileThatFails) {
   EXPECT_THROW(settings::WriteDefaultConfigurationFiles(), rtl::EFCreateError);
   EXPECT_FALSE(std::filesystem::exists("Save Config.txt"));
 }
+
+// How a target is found before a command: as it was left, read-only, or a directory.
+enum class Target { Kept, ReadOnly, Directory };
+
+void Prepare(const std::string& name, Target target) {
+  if (target == Target::Directory) {
+    std::filesystem::create_directory(name);
+    return;
+  }
+  testing_support::WriteBytes(name, "old " + name);
+  if (target == Target::ReadOnly)
+    testing_support::MakeReadOnly(name);
+}
+
+void ExpectAsPrepared(const std::string& name, Target target) {
+  if (target == Target::Directory)
+    EXPECT_TRUE(std::filesystem::is_directory(name)) << name;
+  else
+    EXPECT_EQ(ReadBytes(name), "old " + name);
+}
+
+struct Refused {
+  const char* name;
+  Target configuration, savedChoices;
+  const char* named; // the file the error names
+};
+
+void PrintTo(const Refused& row, std::ostream* out) { *out << row.name; }
+
+const Refused kRefused[] = {
+    {"SavedChoicesReadOnly", Target::Kept, Target::ReadOnly, "Save Config.txt"},
+    {"SavedChoicesDirectory", Target::Kept, Target::Directory, "Save Config.txt"},
+    {"ConfigurationReadOnly", Target::ReadOnly, Target::Kept, "usercfg.txt"},
+    {"BothRefused", Target::Directory, Target::ReadOnly, "usercfg.txt"},
+};
+
+class RefusedTarget : public testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedTarget, ChangesNeitherFileAndNamesTheOneRefused) {
+  const auto& row = GetParam();
+  const auto refused = row.named == std::string("usercfg.txt") ? row.configuration
+                                                                : row.savedChoices;
+  const int code =
+      refused == Target::Directory ? rtl::IsDirectoryError() : rtl::AccessDeniedError();
+  const std::string message =
+      "Cannot create file " + std::string(row.named) + ". " + rtl::SysErrorMessage(code);
+  for (const auto& command : std::vector<std::function<void()>>{
+           [] { settings::WriteConfigurationFiles(settings::DefaultChoiceSet()); },
+           [] { settings::WriteDefaultConfigurationFiles(); }}) {
+    TempFolder folder;
+    Prepare("usercfg.txt", row.configuration);
+    Prepare("Save Config.txt", row.savedChoices);
+    EXPECT_EQ(testing_support::MessageOf<rtl::EFCreateError>(command), message);
+    ExpectAsPrepared("usercfg.txt", row.configuration);
+    ExpectAsPrepared("Save Config.txt", row.savedChoices);
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Save Config.txt", "usercfg.txt"}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, RefusedTarget, testing::ValuesIn(kRefused),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(WriteConfigurationFiles, WritesIntoTheWorkingFolder) {
   TempFolder folder;

@@ -12,6 +12,11 @@
 #include "support/TempFolder.h"
 #include "support/TestFileSystems.h"
 
+#ifndef _WIN32
+#include "support/Fifo.h"
+#include "support/Watchdog.h"
+#endif
+
 namespace {
 
 using settings::ChoiceSet;
@@ -144,6 +149,22 @@ TEST(RestoreSavedChoices, AFileThatCannotBeOpenedChangesNothing) {
   EXPECT_TRUE(window.selected.empty());
   EXPECT_EQ(window.title, "designed title");
 }
+
+#ifndef _WIN32
+// A FIFO of that name exists as far as FileExists can tell, and waits for a writer for ever.
+TEST(RestoreSavedChoices, AFifoOfThatNameFailsAtOnceAndChangesNothing) {
+  TempFolder folder;
+  const testing_support::Fifo fifo("Save Config.txt");
+  FakeChoiceWindow window;
+  std::string message;
+  EXPECT_TRUE(testing_support::ReturnsWithin(std::chrono::seconds(5), [&] { fifo.Release(); }, [&] {
+    message = MessageOf<rtl::EFOpenError>([&] { settings::RestoreSavedChoices(window); });
+  }));
+  EXPECT_EQ(message, "Cannot open file Save Config.txt");
+  EXPECT_TRUE(window.selected.empty());
+  EXPECT_EQ(window.title, "designed title");
+}
+#endif
 
 TEST(RestoreSavedChoices, ReadsNoMoreThanTheLinesItUses) {
   TempFolder folder;

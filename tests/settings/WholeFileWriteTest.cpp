@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "rtl/Exception.h"
+#include "rtl/SysError.h"
 #include "support/ErrorMessage.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -123,6 +124,54 @@ TEST(WriteWholeFile, TakesAnotherTemporaryNameWhenOneIsTaken) {
   EXPECT_EQ(ReadBytes("usercfg.txt"), "text");
   EXPECT_EQ(taken.attempts, 4);
   EXPECT_EQ(folder.Entries().size(), 4u);
+}
+
+// A write the system takes in part goes on, so that a failure carries the system's own reason.
+TEST(WriteWholeFile, WritesWhatTheSystemTakesInPartsWhole) {
+  TempFolder folder;
+  const std::string text(200, 'x');
+  testing_support::ShortWriteFileSystem sevenAtATime(7);
+  rtl::ScopedFileSystem seam(sevenAtATime);
+  settings::WriteWholeFile("usercfg.txt", text);
+  EXPECT_EQ(ReadBytes("usercfg.txt"), text);
+}
+
+TEST(WriteWholeFile, ANearlyFullDiskIsReportedWithItsReason) {
+  TempFolder folder;
+  testing_support::ShortWriteFileSystem nearlyFull(64, 100);
+  rtl::ScopedFileSystem seam(nearlyFull);
+  EXPECT_EQ(MessageOf<rtl::EWriteError>(
+                [] { settings::WriteWholeFile("usercfg.txt", std::string(200, 'x')); }),
+            "Cannot write file usercfg.txt. " +
+                rtl::SysErrorMessage(testing_support::kNoSpaceError));
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+// Only what can be known beforehand is checked for all files first: a replace that fails
+// later, the target held by another program, stops at its file after the files before it.
+TEST(WriteWholeFiles, AReplaceThatFailsLaterStopsAtItsFile) {
+  TempFolder folder;
+  WriteBytes("first.txt", "old first");
+  WriteBytes("second.txt", "old second");
+  class SecondHeld final : public testing_support::ForwardingFileSystem {
+  public:
+    bool Replace(const std::string& from, const std::string& to) override {
+      held = to == "second.txt";
+      return !held && ForwardingFileSystem::Replace(from, to);
+    }
+    int LastError() override {
+      return held ? testing_support::kIoError : ForwardingFileSystem::LastError();
+    }
+    bool held = false;
+  } secondHeld;
+  rtl::ScopedFileSystem seam(secondHeld);
+  EXPECT_EQ(MessageOf<rtl::EFCreateError>([] {
+              settings::WriteWholeFiles({{"first.txt", "new first"}, {"second.txt", "new"}});
+            }),
+            "Cannot create file second.txt. " + rtl::SysErrorMessage(testing_support::kIoError));
+  EXPECT_EQ(ReadBytes("first.txt"), "new first");
+  EXPECT_EQ(ReadBytes("second.txt"), "old second");
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"first.txt", "second.txt"}));
 }
 
 } // namespace

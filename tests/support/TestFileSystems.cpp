@@ -1,6 +1,6 @@
 #include "support/TestFileSystems.h"
 
-#include "rtl/FileSystem.h"
+#include <algorithm>
 
 namespace testing_support {
 
@@ -13,12 +13,16 @@ FileHandle ForwardingFileSystem::Create(const std::string& name, CreateMode mode
 FileHandle ForwardingFileSystem::OpenRead(const std::string& name) {
   return inner_.OpenRead(name);
 }
+FileHandle ForwardingFileSystem::OpenWrite(const std::string& name) {
+  return inner_.OpenWrite(name);
+}
 int ForwardingFileSystem::Read(FileHandle file, void* buffer, int count) {
   return inner_.Read(file, buffer, count);
 }
 int ForwardingFileSystem::Write(FileHandle file, const void* buffer, int count) {
   return inner_.Write(file, buffer, count);
 }
+bool ForwardingFileSystem::SetEnd(FileHandle file) { return inner_.SetEnd(file); }
 bool ForwardingFileSystem::Flush(FileHandle file) { return inner_.Flush(file); }
 bool ForwardingFileSystem::Close(FileHandle file) { return inner_.Close(file); }
 bool ForwardingFileSystem::Replace(const std::string& from, const std::string& to) {
@@ -29,6 +33,7 @@ rtl::FileAttributes ForwardingFileSystem::Attributes(const std::string& name) {
   return inner_.Attributes(name);
 }
 int ForwardingFileSystem::LastError() { return inner_.LastError(); }
+void ForwardingFileSystem::Wait(std::chrono::milliseconds time) { waited += time; }
 
 int CountingFileSystem::Read(FileHandle file, void* buffer, int count) {
   const int done = ForwardingFileSystem::Read(file, buffer, count);
@@ -38,10 +43,23 @@ int CountingFileSystem::Read(FileHandle file, void* buffer, int count) {
 }
 
 bool FaultyFileSystem::Fails(FaultPoint point) {
-  if (point != fault_)
+  ++calls_[point];
+  const auto fault = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& each) {
+    return each.point == point && each.times != 0;
+  });
+  if (fault == faults_.end()) {
+    failure_.reset();
     return false;
-  failed_ = true;
+  }
+  if (fault->times > 0)
+    --fault->times;
+  failure_ = fault->code;
   return true;
+}
+
+int FaultyFileSystem::Calls(FaultPoint point) const {
+  const auto found = calls_.find(point);
+  return found == calls_.end() ? 0 : found->second;
 }
 
 FileHandle FaultyFileSystem::Create(const std::string& name, CreateMode mode) {
@@ -52,11 +70,18 @@ FileHandle FaultyFileSystem::OpenRead(const std::string& name) {
   return Fails(FaultPoint::OpenRead) ? rtl::kInvalidFileHandle
                                      : ForwardingFileSystem::OpenRead(name);
 }
+FileHandle FaultyFileSystem::OpenWrite(const std::string& name) {
+  return Fails(FaultPoint::OpenWrite) ? rtl::kInvalidFileHandle
+                                      : ForwardingFileSystem::OpenWrite(name);
+}
 int FaultyFileSystem::Read(FileHandle file, void* buffer, int count) {
   return Fails(FaultPoint::Read) ? -1 : ForwardingFileSystem::Read(file, buffer, count);
 }
 int FaultyFileSystem::Write(FileHandle file, const void* buffer, int count) {
   return Fails(FaultPoint::Write) ? -1 : ForwardingFileSystem::Write(file, buffer, count);
+}
+bool FaultyFileSystem::SetEnd(FileHandle file) {
+  return !Fails(FaultPoint::SetEnd) && ForwardingFileSystem::SetEnd(file);
 }
 bool FaultyFileSystem::Flush(FileHandle file) {
   return !Fails(FaultPoint::Flush) && ForwardingFileSystem::Flush(file);
@@ -68,9 +93,29 @@ bool FaultyFileSystem::Close(FileHandle file) {
 bool FaultyFileSystem::Replace(const std::string& from, const std::string& to) {
   return !Fails(FaultPoint::Replace) && ForwardingFileSystem::Replace(from, to);
 }
+bool FaultyFileSystem::Delete(const std::string& name) {
+  return !Fails(FaultPoint::Delete) && ForwardingFileSystem::Delete(name);
+}
+rtl::FileAttributes FaultyFileSystem::Attributes(const std::string& name) {
+  failure_.reset();
+  return ForwardingFileSystem::Attributes(name);
+}
 int FaultyFileSystem::LastError() {
-  // An I/O error code on both systems (EIO is 5 on Linux, ERROR_ACCESS_DENIED is 5 on Windows).
-  return failed_ ? 5 : ForwardingFileSystem::LastError();
+  return failure_ ? *failure_ : ForwardingFileSystem::LastError();
+}
+
+int ShortWriteFileSystem::Write(FileHandle file, const void* buffer, int count) {
+  ++writes;
+  const auto taken = std::min({static_cast<std::size_t>(count), bytesPerWrite_, room_});
+  full_ = count > 0 && taken == 0;
+  if (full_)
+    return -1;
+  room_ -= taken;
+  return ForwardingFileSystem::Write(file, buffer, static_cast<int>(taken));
+}
+
+int ShortWriteFileSystem::LastError() {
+  return full_ ? kNoSpaceError : ForwardingFileSystem::LastError();
 }
 
 } // namespace testing_support
