@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace rtl {
@@ -29,14 +30,28 @@ public:
   using Exception::Exception;
 };
 
-class EFCreateError : public Exception {
+// A call to the system failed: the message is "<what failed>. <reason>", the reason being the
+// system's text for the code that the caller read right after the failing call, and left out
+// when the system has no text for it.
+class EOSError : public Exception {
 public:
-  using Exception::Exception;
+  EOSError(std::string_view whatFailed, int code);
+  int Code() const { return code_; }
+
+private:
+  int code_;
 };
 
-class EWriteError : public Exception {
+// "Cannot create file <name>. <reason>"
+class EFCreateError : public EOSError {
 public:
-  using Exception::Exception;
+  EFCreateError(std::string_view name, int code);
+};
+
+// "Cannot write file <name>. <reason>"
+class EWriteError : public EOSError {
+public:
+  EWriteError(std::string_view name, int code);
 };
 
 class EReadError : public Exception {

@@ -101,11 +101,4 @@ FileSystem& OsFileSystem() {
   return fileSystem;
 }
 
-int GetLastOSError() { return errno; }
-
-std::string SysErrorMessage(int code) {
-  std::string text = std::strerror(code);
-  return TrimRight(std::move(text));
-}
-
 } // namespace rtl

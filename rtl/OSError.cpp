@@ -1,0 +1,28 @@
+#include "rtl/Exception.h"
+
+#include "rtl/Format.h"
+#include "rtl/SysError.h"
+
+namespace rtl {
+
+namespace {
+
+std::string WithReason(std::string_view whatFailed, int code) {
+  std::string message(whatFailed);
+  if (const std::string reason = SysErrorMessage(code); !reason.empty())
+    message += ". " + reason;
+  return message;
+}
+
+} // namespace
+
+EOSError::EOSError(std::string_view whatFailed, int code)
+    : Exception(WithReason(whatFailed, code)), code_(code) {}
+
+EFCreateError::EFCreateError(std::string_view name, int code)
+    : EOSError(FormatText("Cannot create file %s", name), code) {}
+
+EWriteError::EWriteError(std::string_view name, int code)
+    : EOSError(FormatText("Cannot write file %s", name), code) {}
+
+} // namespace rtl

@@ -1,0 +1,37 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "rtl/Exception.h"
+#include "rtl/FileErrors.h"
+#include "rtl/SysError.h"
+
+namespace {
+
+TEST(OSError, SaysWhatFailedAndTheSystemsReasonForTheCode) {
+  const int code = rtl::AccessDeniedError();
+  const std::string reason = rtl::SysErrorMessage(code);
+  ASSERT_FALSE(reason.empty());
+
+  const rtl::EOSError error("Cannot register the window class TForm1", code);
+  EXPECT_EQ(error.Message(), "Cannot register the window class TForm1. " + reason);
+  EXPECT_EQ(error.Code(), code);
+
+  // The file errors are OS errors with the texts the user knows.
+  const rtl::EOSError& create = rtl::EFCreateError("card/usercfg.txt", code);
+  EXPECT_EQ(create.Message(), "Cannot create file card/usercfg.txt. " + reason);
+  const rtl::EOSError& write = rtl::EWriteError("Save Config.txt", code);
+  EXPECT_EQ(write.Message(), "Cannot write file Save Config.txt. " + reason);
+  EXPECT_EQ(write.Code(), code);
+}
+
+TEST(OSError, LeavesTheReasonOutWhenTheSystemHasNone) {
+  // Windows has no text for a code it never gives; elsewhere every code has one.
+  const int unknown = 0x2FFFFFFF;
+  const std::string reason = rtl::SysErrorMessage(unknown);
+  const std::string expected =
+      reason.empty() ? "Cannot load the icon MAINICON" : "Cannot load the icon MAINICON. " + reason;
+  EXPECT_EQ(rtl::EOSError("Cannot load the icon MAINICON", unknown).Message(), expected);
+}
+
+} // namespace
