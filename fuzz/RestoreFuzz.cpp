@@ -20,6 +20,7 @@
 #include "rtl/Exception.h"
 #include "rtl/FileSystem.h"
 #include "settings/ChoiceWindow.h"
+#include "settings/FolderPath.h"
 #include "settings/RestoreSavedChoices.h"
 
 namespace {
@@ -99,7 +100,7 @@ Outcome RealRestore(fuzz::MemoryFileSystem& files) {
   rtl::ScopedFileSystem scope(files);
   RecordingWindow window(outcome);
   try {
-    settings::RestoreSavedChoices(window);
+    settings::RestoreSavedChoices(settings::kWorkingFolder, window);
   } catch (const rtl::EFOpenError& error) {
     outcome.error = Error::FOpen;
     outcome.message = error.Message();

@@ -3,21 +3,23 @@
 #include <string>
 
 #include "settings/ConfigurationText.h"
+#include "settings/FolderPath.h"
 #include "settings/SavedChoicesText.h"
 #include "settings/WholeFileWrite.h"
 
 namespace settings {
 
-void WriteConfigurationFiles(const ChoiceSet& choices) {
-  const auto fields = ReadDateTimeFields();
-  WriteWholeFile(std::string(kConfigurationFileName), ComposeConfigurationText(choices, fields));
-  WriteWholeFile(std::string(kSavedChoicesFileName), ComposeSavedChoicesText(choices));
+void WriteConfigurationFiles(std::string_view folder, const ChoiceSet& choices,
+                             const DateTimeFields& fields) {
+  WriteWholeFile(PathInFolder(folder, kConfigurationFileName),
+                 ComposeConfigurationText(choices, fields));
+  WriteWholeFile(PathInFolder(folder, kSavedChoicesFileName), ComposeSavedChoicesText(choices));
 }
 
-void WriteDefaultConfigurationFiles() {
-  const auto fields = ReadDateTimeFields();
-  WriteWholeFile(std::string(kConfigurationFileName), ComposeDefaultConfigurationText(fields));
-  WriteWholeFile(std::string(kSavedChoicesFileName), ComposeDefaultSavedChoicesText());
+void WriteDefaultConfigurationFiles(std::string_view folder, const DateTimeFields& fields) {
+  WriteWholeFile(PathInFolder(folder, kConfigurationFileName),
+                 ComposeDefaultConfigurationText(fields));
+  WriteWholeFile(PathInFolder(folder, kSavedChoicesFileName), ComposeDefaultSavedChoicesText());
 }
 
 } // namespace settings
