@@ -50,7 +50,9 @@ std::optional<std::string> OneValue(const Values& values) {
   return values.given.front();
 }
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+std::string Quoted(const std::string& text) {
+  return '"' + text + '"';
+}
 
 std::optional<std::size_t> ChoiceOf(const settings::GroupWords& words, const Values& values) {
   const auto word = OneValue(values);
@@ -128,8 +130,8 @@ Request RequestOf(Command command, const CommandOptions& options,
   request.lead = LeadOf(options.lead);
   request.at = AtOf(options.at);
   if (request.at && !rtl::IsValidDateTime(rtl::AddSeconds(*request.at, request.lead)))
-    throw UsageError("--lead: " + std::to_string(request.lead) + " s after " + *OneValue(options.at) +
-                     " is past the year 9999");
+    throw UsageError("--lead: " + std::to_string(request.lead) + " s after " +
+                     *OneValue(options.at) + " is past the year 9999");
   request.folders = options.folders;
   request.folders.insert(request.folders.end(), std::make_move_iterator(moreFolders.begin()),
                          std::make_move_iterator(moreFolders.end()));

@@ -30,7 +30,9 @@ void PrintError(const rtl::Exception& error) {
 }
 
 // The folder as the output names it.
-std::string Shown(const std::string& folder) { return folder.empty() ? "." : folder; }
+std::string Shown(const std::string& folder) {
+  return folder.empty() ? "." : folder;
+}
 
 std::string SavedChoicesPath(const std::string& folder) {
   return settings::PathInFolder(folder, settings::kSavedChoicesFileName);
@@ -122,8 +124,12 @@ int Run(const Request& request) {
   for (const auto& folder : folders) {
     try {
       switch (request.command) {
-      case Command::Write: Write(request, folder); break;
-      case Command::Default: WriteDefault(request, folder); break;
+      case Command::Write:
+        Write(request, folder);
+        break;
+      case Command::Default:
+        WriteDefault(request, folder);
+        break;
       case Command::Show:
         if (!Show(folder))
           status = 1;

@@ -69,6 +69,8 @@ std::string HelpText() {
          "error.\n";
 }
 
-std::string VersionText() { return "zedcfg " ZED_VERSION; }
+std::string VersionText() {
+  return "zedcfg " ZED_VERSION;
+}
 
 } // namespace cli

@@ -29,6 +29,8 @@ public:
   int LastError() override { return lastError_; }
 
   int OpenFiles() const { return openFiles_; }
+  // How far into the file the last reader got.
+  std::size_t BytesRead() const { return position_; }
   int Changes() const { return changes_; }
 
 private:

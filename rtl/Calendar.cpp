@@ -14,13 +14,20 @@ std::chrono::year_month_day DateOf(const TDateTime& value) {
 // Where in TDateTime the digits of a layout letter go.
 int* FieldOf(TDateTime& value, char letter) {
   switch (letter) {
-  case 'y': return &value.year;
-  case 'm': return &value.month;
-  case 'd': return &value.day;
-  case 'h': return &value.hour;
-  case 'n': return &value.minute;
-  case 's': return &value.second;
-  default: return nullptr;
+  case 'y':
+    return &value.year;
+  case 'm':
+    return &value.month;
+  case 'd':
+    return &value.day;
+  case 'h':
+    return &value.hour;
+  case 'n':
+    return &value.minute;
+  case 's':
+    return &value.second;
+  default:
+    return nullptr;
   }
 }
 
@@ -37,15 +44,17 @@ TDateTime AddSeconds(const TDateTime& value, long long seconds) {
   using namespace std::chrono;
   // The system clock's calendar serves as a plain Gregorian calendar here: no time zone is
   // involved, so no day is longer or shorter than another.
-  const sys_seconds instant = sys_days{DateOf(value)} + hours{value.hour} +
-                              minutes{value.minute} + std::chrono::seconds{value.second} +
-                              std::chrono::seconds{seconds};
+  const sys_seconds instant = sys_days{DateOf(value)} + hours{value.hour} + minutes{value.minute} +
+                              std::chrono::seconds{value.second} + std::chrono::seconds{seconds};
   const sys_days day = floor<days>(instant);
   const year_month_day date{day};
   const hh_mm_ss time{instant - day};
-  return {static_cast<int>(date.year()),           static_cast<int>(unsigned{date.month()}),
-          static_cast<int>(unsigned{date.day()}),  static_cast<int>(time.hours().count()),
-          static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
+  return {static_cast<int>(date.year()),
+          static_cast<int>(unsigned{date.month()}),
+          static_cast<int>(unsigned{date.day()}),
+          static_cast<int>(time.hours().count()),
+          static_cast<int>(time.minutes().count()),
+          static_cast<int>(time.seconds().count())};
 }
 
 std::optional<TDateTime> ParseDateTime(std::string_view text, std::string_view layout) {

@@ -33,36 +33,68 @@ std::optional<DateTimeFields> ClockOf(const std::vector<std::string_view>& lines
   return std::nullopt;
 }
 
-// A text the program could have written with that clock.
+// A text the program writes, line by line, with its clock left open: rather than a second
+// description of the layout, what the composers make of every choice set.
 struct Candidate {
   ConfigurationKind kind;
   ChoiceSet choices;
-  std::string text;
-  std::vector<std::string_view> lines;
+  std::vector<std::string> lines;
+  std::size_t clockLine = 0;           // where the DateTime line stands
+  std::string beforeClock, afterClock; // the rest of that line
+
+  bool Matches(std::size_t at, std::string_view line, std::string_view dateTimeLine) const {
+    if (at >= lines.size())
+      return false;
+    if (at != clockLine)
+      return line == lines[at];
+    return !dateTimeLine.empty() &&
+           line.size() == beforeClock.size() + dateTimeLine.size() + afterClock.size() &&
+           line.starts_with(beforeClock) && line.ends_with(afterClock) &&
+           line.substr(beforeClock.size(), dateTimeLine.size()) == dateTimeLine;
+  }
 };
+
+const std::vector<Candidate>& Candidates() {
+  static const std::vector<Candidate> candidates = [] {
+    // Any clock will do: its line occurs nowhere else in the texts.
+    const auto clock = FieldsOf({1000, 1, 1, 0, 0, 0});
+    const std::string dateTimeLine = DateTimeLine(clock);
+    std::vector<Candidate> all;
+    const auto add = [&](ConfigurationKind kind, const ChoiceSet& choices,
+                         const std::string& text) {
+      Candidate candidate{kind, choices, {}, 0, {}, {}};
+      for (const auto line : LinesOf(text)) {
+        if (const auto at = line.find(dateTimeLine); at != std::string_view::npos) {
+          candidate.clockLine = candidate.lines.size();
+          candidate.beforeClock = line.substr(0, at);
+          candidate.afterClock = line.substr(at + dateTimeLine.size());
+        }
+        candidate.lines.emplace_back(line);
+      }
+      all.push_back(std::move(candidate));
+    };
+    for (const auto& choices : AllChoiceSets())
+      add(ConfigurationKind::Composed, choices, ComposeConfigurationText(choices, clock));
+    add(ConfigurationKind::Default, DefaultChoiceSet(), ComposeDefaultConfigurationText(clock));
+    return all;
+  }();
+  return candidates;
+}
 
 } // namespace
 
 ConfigurationReading ReadConfigurationText(std::string_view text, bool cut) {
   const auto lines = LinesOf(text);
-  // Any clock will do when no line holds one: then no candidate can match the clock's line.
-  const DateTimeFields clock = ClockOf(lines).value_or(FieldsOf({1000, 1, 1, 0, 0, 0}));
+  const auto clock = ClockOf(lines);
+  const std::string dateTimeLine = clock ? DateTimeLine(*clock) : std::string();
 
-  // Rather than a second description of the layout, the texts the composers would write for
-  // this clock, held against the file line by line.
-  std::vector<Candidate> candidates;
-  for (const auto& choices : AllChoiceSets())
-    candidates.push_back(
-        {ConfigurationKind::Composed, choices, ComposeConfigurationText(choices, clock), {}});
-  candidates.push_back(
-      {ConfigurationKind::Default, DefaultChoiceSet(), ComposeDefaultConfigurationText(clock), {}});
-  for (auto& candidate : candidates)
-    candidate.lines = LinesOf(candidate.text);
-
+  std::vector<const Candidate*> candidates;
+  for (const auto& candidate : Candidates())
+    candidates.push_back(&candidate);
   ConfigurationReading reading;
   for (std::size_t at = 0; at < lines.size(); ++at) {
-    std::erase_if(candidates, [&](const Candidate& candidate) {
-      return at >= candidate.lines.size() || candidate.lines[at] != lines[at];
+    std::erase_if(candidates, [&](const Candidate* candidate) {
+      return !candidate->Matches(at, lines[at], dateTimeLine);
     });
     if (candidates.empty()) {
       reading.line = at + 1;
@@ -71,17 +103,17 @@ ConfigurationReading ReadConfigurationText(std::string_view text, bool cut) {
       return reading;
     }
   }
-  const auto complete = std::find_if(candidates.begin(), candidates.end(), [&](const auto& c) {
-    return c.lines.size() == lines.size();
+  const auto complete = std::find_if(candidates.begin(), candidates.end(), [&](const auto* c) {
+    return c->lines.size() == lines.size();
   });
   if (complete == candidates.end()) {
     reading.line = lines.size() + 1;
     reading.missing = true;
     return reading;
   }
-  reading.kind = complete->kind;
-  reading.choices = complete->choices;
-  reading.clock = clock;
+  reading.kind = (*complete)->kind;
+  reading.choices = (*complete)->choices;
+  reading.clock = *clock;
   return reading;
 }
 
@@ -92,8 +124,8 @@ ConfigurationReading ReadConfigurationFile(const std::string& name) {
   std::string text(kConfigurationReadLimit, '\0');
   std::size_t length = 0;
   while (length < text.size()) {
-    const int count = rtl::FileRead(file.Handle(), text.data() + length,
-                                    static_cast<int>(text.size() - length));
+    const int count =
+        rtl::FileRead(file.Handle(), text.data() + length, static_cast<int>(text.size() - length));
     if (count < 0)
       throw rtl::EReadError("Cannot read file " + name);
     if (count == 0)

@@ -12,7 +12,7 @@ namespace settings {
 // table and checked against it when it compiles.
 struct GroupWords {
   Group group;
-  std::string_view option;                // the command-line option, without its "--"
+  std::string_view option;               // the command-line option, without its "--"
   std::array<std::string_view, 3> words; // one for each option of the group, in option order
 };
 

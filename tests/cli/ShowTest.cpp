@@ -8,19 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "cli/Zedcfg.h"
-#include "support/FileBytes.h"
 
 namespace cli_tests {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ConfigurationText;
-using testing_support::DefaultConfigurationText;
-using testing_support::DefaultSavedChoicesText;
-using testing_support::EntriesIn;
-using testing_support::ReadBytes;
-using testing_support::SavedChoicesText;
-using testing_support::WriteBytes;
 
 const std::string kComposed = ConfigurationText(kOtherLines, kDateTime);
 
@@ -31,7 +23,9 @@ struct ShowCase {
   int status;
 };
 
-void PrintTo(const ShowCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ShowCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 std::string WithLine(std::string text, std::string_view from, std::string_view to) {
   return text.replace(text.find(from), from.size(), to);
@@ -43,8 +37,8 @@ const ShowCase kShowCases[] = {
     {"DefaultSetting", DefaultConfigurationText(kDateTime), DefaultSavedChoicesText(),
      "default configuration; " + kClock,
      "1080p@30 (default), Super Fine, 50Hz (default), Natural (default), Enable (default)", 0},
-    {"NoSavedChoices", kComposed, std::nullopt, kOtherCaptions + "; " + kClock,
-     "missing: defaults", 0},
+    {"NoSavedChoices", kComposed, std::nullopt, kOtherCaptions + "; " + kClock, "missing: defaults",
+     0},
     {"SavedChoicesNamingSome", kComposed, "x\r\nVideoQuality=1\r\nx\r\nFlicker=1\r\nx",
      kOtherCaptions + "; " + kClock,
      "1080p@30 (default), Fine, 60Hz, Natural (default), Enable (default)", 0},
@@ -53,8 +47,8 @@ const ShowCase kShowCases[] = {
     {"ForeignBytesQuoted", WithLine(kComposed, "Color=2", "Color=\"\\\t\xE9"), std::nullopt,
      "not written by this program: line 6 \"Color=\\\"\\\\\\x09\\xE9\"", "missing: defaults", 1},
     {"LinesEndingInLfAlone", "VideoSize=3\nVideoQuality=1\n", std::nullopt,
-     "not written by this program: line 1 \"VideoSize=3\\nVideoQuality=1\\n\"",
-     "missing: defaults", 1},
+     "not written by this program: line 1 \"VideoSize=3\\nVideoQuality=1\\n\"", "missing: defaults",
+     1},
     {"CutShort", kComposed.substr(0, kComposed.find("\r\nAutoPowerOff")), std::nullopt,
      "not written by this program: ends before line 7", "missing: defaults", 1},
     {"CutInALine", kComposed.substr(0, 100), std::nullopt,
@@ -77,8 +71,8 @@ TEST_P(Shown, FilesOfAllKinds) {
 
   const auto run = Run({"show", "card"});
   EXPECT_EQ(run.status, row.status);
-  EXPECT_EQ(run.out, "card/usercfg.txt: " + row.configurationLine + "\ncard/Save Config.txt: " +
-                         row.savedChoicesLine + "\n");
+  EXPECT_EQ(run.out, "card/usercfg.txt: " + row.configurationLine +
+                         "\ncard/Save Config.txt: " + row.savedChoicesLine + "\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(EntriesIn("card"), entries);
   if (row.configuration) {

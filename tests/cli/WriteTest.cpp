@@ -10,20 +10,11 @@
 
 #include "cli/Zedcfg.h"
 #include "rtl/DateTime.h"
-#include "support/FileBytes.h"
 
 namespace cli_tests {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ConfigurationText;
-using testing_support::DefaultConfigurationText;
-using testing_support::DefaultSavedChoicesText;
-using testing_support::EntriesIn;
-using testing_support::OptionLines;
-using testing_support::ReadBytes;
-using testing_support::SavedChoicesText;
-using testing_support::WriteBytes;
 
 // The card's two files are exactly what the window writes for these lines at `dateTime`.
 void ExpectCard(const std::string& card, const OptionLines& lines, const std::string& dateTime) {
@@ -52,7 +43,9 @@ struct KeptCase {
   std::string captions;
 };
 
-void PrintTo(const KeptCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const KeptCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const KeptCase kKeptCases[] = {
     {"NoSavedChoices", std::nullopt, kDefaultLines, kDefaultCaptions},
@@ -81,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Zedcfg, KeptChoices, testing::ValuesIn(kKeptCases),
 TEST_F(ZedcfgWrite, RestoresTheSavedChoicesThenTakesThoseGiven) {
   fs::create_directory("card");
   WriteBytes("card/Save Config.txt", SavedChoicesText(kOtherLines));
-  const auto run = Run({"write", "--color", "Natural", "card", "--quality=SUPER-FINE", "--at", kAt});
+  const auto run =
+      Run({"write", "--color", "Natural", "card", "--quality=SUPER-FINE", "--at", kAt});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "card: 720p@60, Super Fine, 60Hz, Natural, Disable; " + kClock + "\n");
   ExpectCard("card", {"VideoSize=3", "VideoQuality=0", "Color=0", "Flicker=1", "TimeStamp=3"},
@@ -102,7 +96,9 @@ struct LeadCase {
   std::string at, lead, dateTime;
 };
 
-void PrintTo(const LeadCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const LeadCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const LeadCase kLeadCases[] = {
     {"NoLead", "2026-12-16 10:20:30", "0", "2026/12/16-10:20:30"},
@@ -122,9 +118,8 @@ TEST_P(Leads, AreAddedOnTheCalendarForBothCommands) {
   fs::create_directories("create");
   fs::create_directories("default");
   const auto& row = GetParam();
-  const std::string clock = "clock " + row.dateTime.substr(0, 4) + "-" +
-                            row.dateTime.substr(5, 2) + "-" + row.dateTime.substr(8, 2) + " " +
-                            row.dateTime.substr(11);
+  const std::string clock = "clock " + row.dateTime.substr(0, 4) + "-" + row.dateTime.substr(5, 2) +
+                            "-" + row.dateTime.substr(8, 2) + " " + row.dateTime.substr(11);
 
   auto run = Run({"write", "--lead", row.lead, "--at", row.at, "create"});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -196,8 +191,8 @@ TEST_F(ZedcfgWrite, GoesOnPastAFolderThatFails) {
 
   const auto write = Run({"write", "first", "second", "third", "--at", kAt});
   EXPECT_EQ(write.status, 1);
-  EXPECT_EQ(write.out, "first: " + kDefaultCaptions + "; " + kClock + "\nthird: " +
-                           kDefaultCaptions + "; " + kClock + "\n");
+  EXPECT_EQ(write.out, "first: " + kDefaultCaptions + "; " + kClock +
+                           "\nthird: " + kDefaultCaptions + "; " + kClock + "\n");
   EXPECT_TRUE(write.err.starts_with("zedcfg: Cannot create file second/usercfg.txt. "))
       << write.err;
 }

@@ -5,10 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "support/ExpectedFiles.h"
+#include "support/FileBytes.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
 namespace cli_tests {
+
+using testing_support::ConfigurationText;
+using testing_support::DefaultConfigurationText;
+using testing_support::DefaultSavedChoicesText;
+using testing_support::EntriesIn;
+using testing_support::OptionLines;
+using testing_support::ReadBytes;
+using testing_support::SavedChoicesText;
+using testing_support::WriteBytes;
 
 // The instant the tests pin with --at, as the command line gives it, as the configuration file
 // writes it and as the program reports it.

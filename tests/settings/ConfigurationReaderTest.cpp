@@ -19,7 +19,8 @@ using testing_support::OptionLines;
 
 const OptionLines kOtherLines{"VideoSize=3", "VideoQuality=1", "Color=2", "Flicker=1",
                               "TimeStamp=3"};
-const std::string kComposed = testing_support::ConfigurationText(kOtherLines, "2026/12/16-10:20:30");
+const std::string kComposed =
+    testing_support::ConfigurationText(kOtherLines, "2026/12/16-10:20:30");
 const std::string kDefault = testing_support::DefaultConfigurationText("2026/12/16-10:20:30");
 
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
@@ -65,7 +66,9 @@ struct ForeignCase {
   bool missing = false;
 };
 
-void PrintTo(const ForeignCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ForeignCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const ForeignCase kForeignCases[] = {
     {"ChangedFixedLine", Replaced(kComposed, "EV=6", "EV=9"), 4, "EV=9"},

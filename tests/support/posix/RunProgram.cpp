@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ArgumentVector.h"
+
 extern char** environ;
 
 namespace testing_support {
@@ -30,7 +32,9 @@ std::string Contents(std::FILE* file) {
 
 } // namespace
 
-std::string BuiltProgram(std::string_view path) { return std::string(path); }
+std::string BuiltProgram(std::string_view path) {
+  return std::string(path);
+}
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
   ProgramRun run;
@@ -42,10 +46,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   }
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& word : words)
-    argv.push_back(word.data());
-  argv.push_back(nullptr);
+  auto argv = ArgumentVector(words);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
