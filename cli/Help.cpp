@@ -29,7 +29,7 @@ std::string ChoiceLines() {
 std::string ValuesOf(const settings::GroupWords& words) {
   std::string values;
   for (std::size_t option = 0; option < settings::GroupOf(words.group).optionCount; ++option)
-    values += (option > 0 ? "|" : "") + std::string(words.words[option]);
+    values.append(option > 0 ? "|" : "").append(words.words[option]);
   return values;
 }
 

@@ -19,7 +19,7 @@ std::string_view Caption(settings::Group group, std::size_t option) {
 template <typename Describe> std::string EachGroup(Describe describe) {
   std::string text;
   for (const auto& group : settings::ChoiceGroups())
-    text += (text.empty() ? "" : ", ") + describe(group.group);
+    text.append(text.empty() ? "" : ", ").append(describe(group.group));
   return text;
 }
 
