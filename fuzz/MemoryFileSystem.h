@@ -33,6 +33,8 @@ public:
   void Wait(std::chrono::milliseconds) override {}
 
   int OpenFiles() const { return openFiles_; }
+  // How far into the file the last reader got.
+  std::size_t BytesRead() const { return position_; }
   int Changes() const { return changes_; }
 
 private:

@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "FileInput.h"
 #include "MemoryFileSystem.h"
 #include "NaiveLines.h"
 #include "Require.h"
 #include "rtl/Exception.h"
 #include "rtl/FileSystem.h"
 #include "settings/ChoiceWindow.h"
+#include "settings/FolderPath.h"
 #include "settings/RestoreSavedChoices.h"
 
 namespace {
@@ -99,7 +101,7 @@ Outcome RealRestore(fuzz::MemoryFileSystem& files) {
   rtl::ScopedFileSystem scope(files);
   RecordingWindow window(outcome);
   try {
-    settings::RestoreSavedChoices(window);
+    settings::RestoreSavedChoices(settings::kWorkingFolder, window);
   } catch (const rtl::EFOpenError& error) {
     outcome.error = Error::FOpen;
     outcome.message = error.Message();
@@ -122,23 +124,10 @@ void Print(const char* who, const Outcome& outcome) {
   std::fprintf(stderr, "\n");
 }
 
-Entry EntryOf(std::uint8_t pick) {
-  switch (pick % 8) {
-  case 5: return Entry::Missing;
-  case 6: return Entry::Directory;
-  case 7: return Entry::Unopenable;
-  default: return Entry::File;
-  }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const Entry entry = EntryOf(size > 0 ? data[0] : 0);
-  const std::uint32_t seed = size > 1 ? data[1] : 0;
-  const std::size_t skip = size < 2 ? size : 2;
-  const std::string_view bytes(reinterpret_cast<const char*>(data) + skip, size - skip);
-
+  const auto [entry, seed, bytes] = fuzz::ReadFileInput(data, size);
   fuzz::MemoryFileSystem files(kFileName, entry, bytes, seed);
   const Outcome real = RealRestore(files);
   const Outcome naive = NaiveRestore(entry, bytes);

@@ -1,10 +1,9 @@
 #include "rtl/DateTime.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "rtl/Exception.h"
+#include "rtl/TextCase.h"
 
 namespace rtl {
 
@@ -20,11 +19,6 @@ std::string ZeroPadded(int value, std::size_t digits) {
   if (text.size() < digits)
     text.insert(0, digits - text.size(), '0');
   return text;
-}
-
-bool SameLetters(std::string_view format, std::string_view field) {
-  return std::equal(format.begin(), format.end(), field.begin(), field.end(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 } // namespace
@@ -46,7 +40,7 @@ std::string FormatDateTime(std::string_view format, const TDateTime& value) {
       {"nn", &TDateTime::minute, 2}, {"ss", &TDateTime::second, 2},
   };
   for (const auto& field : fields)
-    if (SameLetters(format, field.format))
+    if (MatchesIgnoringCase(format, field.format))
       return ZeroPadded(value.*field.member, field.digits);
   throw Exception("Invalid date-time format " + std::string(format));
 }

@@ -14,6 +14,7 @@ ZED_PACKAGES=(
   wine wine64 fonts-wine
   xvfb x11-utils xdotool imagemagick
   clang libclang-rt-14-dev valgrind libbenchmark-dev
+  libcli11-dev dpkg-dev
 )
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "rtl/TextCase.h"
+#include "settings/OptionWords.h"
+
 namespace settings {
 
 namespace {
@@ -30,6 +33,27 @@ static_assert([] {
   return true;
 }());
 
+// The command line's words, lower case, in the model's group and option order.
+constexpr std::array<GroupWords, kGroupCount> kWords = {{
+    {Group::VideoSize, "video-size", {"1080p30", "720p60"}},
+    {Group::VideoQuality, "quality", {"super-fine", "fine"}},
+    {Group::Flicker, "flicker", {"50hz", "60hz"}},
+    {Group::Color, "color", {"natural", "vivid", "pale"}},
+    {Group::TimeStamp, "time-stamp", {"enable", "disable"}},
+}};
+
+// A word for every option and none beyond them.
+static_assert([] {
+  for (std::size_t at = 0; at < kGroups.size(); ++at) {
+    if (kWords[at].group != kGroups[at].group)
+      return false;
+    for (std::size_t option = 0; option < kWords[at].words.size(); ++option)
+      if (kWords[at].words[option].empty() != (option >= kGroups[at].optionCount))
+        return false;
+  }
+  return true;
+}());
+
 } // namespace
 
 const std::array<ChoiceGroup, kGroupCount>& ChoiceGroups() { return kGroups; }
@@ -43,6 +67,21 @@ ChoiceSet DefaultChoiceSet() {
   for (const auto& group : ChoiceGroups())
     choices[group.group] = group.defaultOption;
   return choices;
+}
+
+std::vector<ChoiceSet> AllChoiceSets() {
+  std::vector<ChoiceSet> sets(1);
+  for (const auto& group : ChoiceGroups()) {
+    std::vector<ChoiceSet> next;
+    for (const auto& partial : sets)
+      for (std::size_t option = 0; option < group.optionCount; ++option) {
+        auto choices = partial;
+        choices[group.group] = option;
+        next.push_back(choices);
+      }
+    sets = std::move(next);
+  }
+  return sets;
 }
 
 std::string OptionLine(Group group, std::size_t option) {
@@ -65,6 +104,17 @@ std::size_t LongestOptionLine() {
   for (const auto& group : ChoiceGroups())
     longest = std::max(longest, group.key.size() + 2);
   return longest;
+}
+
+const std::array<GroupWords, kGroupCount>& OptionWords() { return kWords; }
+
+const GroupWords& WordsOf(Group group) { return kWords[static_cast<std::size_t>(group)]; }
+
+std::optional<std::size_t> FindOptionWord(Group group, std::string_view word) {
+  for (std::size_t option = 0; option < GroupOf(group).optionCount; ++option)
+    if (rtl::MatchesIgnoringCase(word, WordsOf(group).words[option]))
+      return option;
+  return std::nullopt;
 }
 
 } // namespace settings

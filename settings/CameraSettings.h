@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace settings {
 
@@ -46,6 +47,8 @@ struct ChoiceSet {
 };
 
 ChoiceSet DefaultChoiceSet();
+// Every choice set there is: two options in four groups, three in Color.
+std::vector<ChoiceSet> AllChoiceSets();
 
 // "Key=code", the same text in the configuration and the saved-choices file.
 std::string OptionLine(Group group, std::size_t option);

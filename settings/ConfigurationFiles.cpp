@@ -3,21 +3,23 @@
 #include <string>
 
 #include "settings/ConfigurationText.h"
+#include "settings/FolderPath.h"
 #include "settings/SavedChoicesText.h"
 #include "settings/WholeFileWrite.h"
 
 namespace settings {
 
-void WriteConfigurationFiles(const ChoiceSet& choices) {
-  const auto fields = ReadDateTimeFields();
-  WriteWholeFiles({{kConfigurationFileName, ComposeConfigurationText(choices, fields)},
-                   {kSavedChoicesFileName, ComposeSavedChoicesText(choices)}});
+void WriteConfigurationFiles(std::string_view folder, const ChoiceSet& choices,
+                             const DateTimeFields& fields) {
+  WriteWholeFiles({{PathInFolder(folder, kConfigurationFileName),
+                    ComposeConfigurationText(choices, fields)},
+                   {PathInFolder(folder, kSavedChoicesFileName), ComposeSavedChoicesText(choices)}});
 }
 
-void WriteDefaultConfigurationFiles() {
-  const auto fields = ReadDateTimeFields();
-  WriteWholeFiles({{kConfigurationFileName, ComposeDefaultConfigurationText(fields)},
-                   {kSavedChoicesFileName, ComposeDefaultSavedChoicesText()}});
+void WriteDefaultConfigurationFiles(std::string_view folder, const DateTimeFields& fields) {
+  WriteWholeFiles({{PathInFolder(folder, kConfigurationFileName),
+                    ComposeDefaultConfigurationText(fields)},
+                   {PathInFolder(folder, kSavedChoicesFileName), ComposeDefaultSavedChoicesText()}});
 }
 
 } // namespace settings

@@ -1,12 +1,26 @@
 #include "settings/ConfigurationText.h"
 
+#include "rtl/Calendar.h"
 #include "settings/TextLines.h"
 
 namespace settings {
 
+namespace {
+constexpr std::string_view kDateTimeKey = "DateTime=";
+} // namespace
+
 std::string DateTimeLine(const DateTimeFields& fields) {
-  return "DateTime=" + fields.year + "/" + fields.month + "/" + fields.day + "-" + fields.hour +
-         ":" + fields.minute + ":" + fields.second;
+  return std::string(kDateTimeKey) + fields.year + "/" + fields.month + "/" + fields.day + "-" +
+         fields.hour + ":" + fields.minute + ":" + fields.second;
+}
+
+std::optional<DateTimeFields> ParseDateTimeLine(std::string_view line) {
+  if (!line.starts_with(kDateTimeKey))
+    return std::nullopt;
+  const auto instant = rtl::ParseDateTime(line.substr(kDateTimeKey.size()), "yyyy/mm/dd-hh:nn:ss");
+  if (!instant)
+    return std::nullopt;
+  return FieldsOf(*instant);
 }
 
 std::string ComposeConfigurationText(const ChoiceSet& choices, const DateTimeFields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace settings {
 
 // "DateTime=yyyy/mm/dd-hh:nn:ss".
 std::string DateTimeLine(const DateTimeFields& fields);
+// The fields of a line that DateTimeLine would write for a valid date and time; nothing else.
+std::optional<DateTimeFields> ParseDateTimeLine(std::string_view line);
 
 // The thirteen lines for the camera from the user's choices.
 std::string ComposeConfigurationText(const ChoiceSet& choices, const DateTimeFields& fields);

@@ -5,11 +5,12 @@
 #include "rtl/File.h"
 #include "rtl/StringList.h"
 #include "settings/ConfigurationFiles.h"
+#include "settings/FolderPath.h"
 
 namespace settings {
 
-void RestoreSavedChoices(ChoiceWindow& window) {
-  const std::string name(kSavedChoicesFileName);
+void RestoreSavedChoices(std::string_view folder, ChoiceWindow& window) {
+  const std::string name = PathInFolder(folder, kSavedChoicesFileName);
   if (!rtl::FileExists(name))
     return;
 

@@ -2,6 +2,7 @@
 
 #include "settings/ConfigurationFiles.h"
 #include "settings/DateTimeFields.h"
+#include "settings/FolderPath.h"
 #include "settings/RestoreSavedChoices.h"
 
 TForm1* Form1 = nullptr;
@@ -38,14 +39,16 @@ void TForm1::Button2Click(TObject*) { Close(); }
 // "Create configuration file". A file that cannot be written keeps the window open: its error
 // reaches the error display, and the user can mend the cause and press again.
 void TForm1::Button1Click(TObject*) {
-  settings::WriteConfigurationFiles(CurrentChoiceSet());
+  settings::WriteConfigurationFiles(settings::kWorkingFolder, CurrentChoiceSet(),
+                                    settings::ReadDateTimeFields());
   Close();
 }
 
 // "Default setting".
 void TForm1::Button3Click(TObject*) {
   SelectDefaultChoiceSet();
-  settings::WriteDefaultConfigurationFiles();
+  settings::WriteDefaultConfigurationFiles(settings::kWorkingFolder,
+                                           settings::ReadDateTimeFields());
   Close();
 }
 
@@ -55,7 +58,7 @@ void TForm1::Timer1Timer(TObject*) {
 
 void TForm1::FormCreate(TObject*) {
   SelectDefaultChoiceSet();
-  settings::RestoreSavedChoices(*this);
+  settings::RestoreSavedChoices(settings::kWorkingFolder, *this);
 }
 
 settings::ChoiceSet TForm1::CurrentChoiceSet() const {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "settings/ConfigurationFiles.h"
+#include "settings/FolderPath.h"
 #include "settings/ConfigurationText.h"
 #include "settings/DateTimeFields.h"
 #include "settings/RestoreSavedChoices.h"
@@ -60,7 +61,8 @@ void WriteBothFiles(benchmark::State& state) {
   const testing_support::TempFolder folder;
   const auto choices = SomeChoices();
   for (auto _ : state)
-    settings::WriteConfigurationFiles(choices);
+    settings::WriteConfigurationFiles(settings::kWorkingFolder, choices,
+                                      settings::ReadDateTimeFields());
 }
 BENCHMARK(WriteBothFiles)->Unit(benchmark::kMicrosecond);
 
@@ -84,7 +86,7 @@ void Restore(benchmark::State& state, std::uintmax_t size) {
   const auto bytes = WriteSavedChoices(size);
   for (auto _ : state) {
     testing_support::FakeChoiceWindow window;
-    settings::RestoreSavedChoices(window);
+    settings::RestoreSavedChoices(settings::kWorkingFolder, window);
     benchmark::DoNotOptimize(window.choices);
     if (window.choices != SomeChoices()) {
       state.SkipWithError("the restore did not select the saved choices");

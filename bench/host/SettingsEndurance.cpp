@@ -8,6 +8,7 @@
 #include <string>
 
 #include "settings/ConfigurationFiles.h"
+#include "settings/FolderPath.h"
 #include "settings/RestoreSavedChoices.h"
 #include "support/FakeChoiceWindow.h"
 #include "support/TempFolder.h"
@@ -49,9 +50,10 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   for (long cycle = 0; cycle < cycles; ++cycle) {
     const auto choices = ChoicesOfCycle(cycle);
-    settings::WriteConfigurationFiles(choices);
+    settings::WriteConfigurationFiles(settings::kWorkingFolder, choices,
+                                      settings::ReadDateTimeFields());
     testing_support::FakeChoiceWindow window;
-    settings::RestoreSavedChoices(window);
+    settings::RestoreSavedChoices(settings::kWorkingFolder, window);
     if (window.choices != choices) {
       std::fprintf(stderr, "cycle %ld restored other choices than it wrote\n", cycle);
       return 1;

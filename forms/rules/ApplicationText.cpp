@@ -4,13 +4,6 @@
 
 namespace forms {
 
-std::string ErrorDisplayText(std::string_view message) {
-  std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-    text += '.';
-  return text;
-}
-
 std::string_view ProgramName(std::string_view path) {
   if (const auto separator = path.find_last_of("\\/:"); separator != std::string_view::npos)
     path.remove_prefix(separator + 1);

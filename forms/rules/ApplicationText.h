@@ -2,10 +2,12 @@
 #include <string>
 #include <string_view>
 
+#include "rtl/ErrorText.h"
+
 namespace forms {
 
-// The error display's text: a message that ends in a byte above "." gets one "." appended.
-std::string ErrorDisplayText(std::string_view message);
+// The error display's text, the same rule as every front-end's error messages.
+using rtl::ErrorDisplayText;
 
 // The program's name from its file's path: the folder removed, the name cut before its first ".".
 std::string_view ProgramName(std::string_view path);

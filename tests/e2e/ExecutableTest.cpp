@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ZedVersion.h"
 #include "e2e/Program.h"
 
 namespace e2e {
@@ -119,15 +120,15 @@ private:
   const IMAGE_NT_HEADERS64* nt_ = nullptr;
 };
 
-TEST(E2eExecutable, IsAWindowsProgramThatImportsOnlySystemLibraries) {
-  auto bytes = FileContent(ZedSetupExe());
-  ASSERT_FALSE(bytes.empty());
-  std::cout << "ZedSetup.exe: " << bytes.size() << " bytes\n";
-  RecordProperty("bytes", static_cast<int>(bytes.size()));
+// A program that runs on a clean Windows as it is: only system libraries imported.
+void ExpectSelfContained(const std::string& path, WORD subsystem) {
+  auto bytes = FileContent(path);
+  ASSERT_FALSE(bytes.empty()) << path;
+  std::cout << path << ": " << bytes.size() << " bytes\n";
 
   const PeFile exe(std::move(bytes));
   ASSERT_TRUE(exe.Valid());
-  EXPECT_EQ(exe.Subsystem(), IMAGE_SUBSYSTEM_WINDOWS_GUI);
+  EXPECT_EQ(exe.Subsystem(), subsystem);
   const std::set<std::string> everyWindowsHasThem{"KERNEL32.DLL", "USER32.DLL", "GDI32.DLL",
                                                   "COMCTL32.DLL", "MSVCRT.DLL", "SHELL32.DLL",
                                                   "ADVAPI32.DLL"};
@@ -170,6 +171,15 @@ TEST(E2eExecutable, ImportsNoFunctionNewerThanTheOldestWindowsItNames) {
   for (const auto& function : functions)
     EXPECT_FALSE(NewerThanWindows7(nameOf(function)))
         << function << " stops the program from starting on Windows 7";
+}
+
+TEST(E2eExecutable, IsAWindowsProgramThatImportsOnlySystemLibraries) {
+  RecordProperty("bytes", static_cast<int>(FileContent(ZedSetupExe()).size()));
+  ExpectSelfContained(ZedSetupExe(), IMAGE_SUBSYSTEM_WINDOWS_GUI);
+}
+
+TEST(E2eExecutable, ZedcfgIsAConsoleProgramThatImportsOnlySystemLibraries) {
+  ExpectSelfContained(WindowsPath(ZEDCFG_EXE), IMAGE_SUBSYSTEM_WINDOWS_CUI);
 }
 
 // The application manifest, resource 1 of type RT_MANIFEST, as the loader reads it.
@@ -255,6 +265,34 @@ TEST(E2eExecutable, ManifestNamesWindows7To11AndNothingOlder) {
   for (const auto& system : systems)
     EXPECT_EQ(TagWith(manifest, "supportedOS", system.id) != "", system.named)
         << "Windows " << system.system;
+}
+
+// The version the project states, in the manifest and in both forms of the version resource.
+TEST(E2eExecutable, CarriesTheProjectsVersion) {
+  const std::string exe = ZedSetupExe();
+  const std::string identity = TagWith(Manifest(exe), "assemblyIdentity", "name=\"ZedSetup\"");
+  EXPECT_NE(identity.find("version=\"" ZED_VERSION_QUAD "\""), std::string::npos) << identity;
+
+  DWORD ignored = 0;
+  std::vector<char> info(::GetFileVersionInfoSizeA(exe.c_str(), &ignored));
+  ASSERT_FALSE(info.empty()) << "no version resource";
+  ASSERT_TRUE(::GetFileVersionInfoA(exe.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+  void* value = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(::VerQueryValueA(info.data(), "\\", &value, &length));
+  const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+  const std::string numbers = std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
+                              std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
+                              std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." +
+                              std::to_string(LOWORD(fixed->dwFileVersionLS));
+  EXPECT_EQ(numbers, ZED_VERSION_QUAD);
+  for (const char* name : {"FileVersion", "ProductVersion"}) {
+    ASSERT_TRUE(::VerQueryValueA(info.data(),
+                                 (std::string("\\StringFileInfo\\040904E4\\") + name).c_str(),
+                                 &value, &length))
+        << name;
+    EXPECT_STREQ(static_cast<const char*>(value), ZED_VERSION_QUAD) << name;
+  }
 }
 
 } // namespace

@@ -9,17 +9,22 @@
 
 #include "e2e/Desktop.h"
 #include "e2e/ErrorBox.h"
-#include "e2e/ExpectedFiles.h"
+#include "e2e/ClockReading.h"
 #include "e2e/FileFaults.h"
 #include "e2e/Program.h"
 #include "e2e/RowName.h"
 #include "e2e/ZedWindow.h"
+#include "support/ExpectedFiles.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace e2e {
 namespace {
 
+using testing_support::ConfigurationText;
+using testing_support::DateTimeOf;
+using testing_support::OptionLines;
+using testing_support::SavedChoicesText;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;

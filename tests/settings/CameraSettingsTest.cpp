@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/OptionWords.h"
+
 namespace {
 
 using settings::Group;
@@ -61,6 +63,32 @@ TEST(CameraSettings, RadioButtonsAndSavedLinesAreUnique) {
   EXPECT_EQ(buttons.size(), options);
   EXPECT_EQ(options, 11u);
   EXPECT_EQ(savedLines, (std::set<std::size_t>{0, 1, 2, 3, 4}));
+}
+
+TEST(OptionWords, NameEveryOptionInAnyCase) {
+  struct Case {
+    Group group;
+    const char* word;
+    std::size_t option;
+  };
+  const Case cases[] = {
+      {Group::VideoSize, "1080p30", 0},     {Group::VideoSize, "720P60", 1},
+      {Group::VideoQuality, "Super-Fine", 0}, {Group::VideoQuality, "fine", 1},
+      {Group::Flicker, "50Hz", 0},          {Group::Flicker, "60HZ", 1},
+      {Group::Color, "natural", 0},         {Group::Color, "Vivid", 1},
+      {Group::Color, "PALE", 2},            {Group::TimeStamp, "enable", 0},
+      {Group::TimeStamp, "Disable", 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(settings::FindOptionWord(c.group, c.word), c.option) << c.word;
+  for (const char* word : {"", "fine ", "superfine", "super fine", "720p", "Fine\n", "vivid"})
+    EXPECT_FALSE(settings::FindOptionWord(Group::VideoQuality, word)) << '"' << word << '"';
+
+  std::set<std::string_view> options;
+  for (const auto& words : settings::OptionWords())
+    options.insert(words.option);
+  EXPECT_EQ(options, (std::set<std::string_view>{"video-size", "quality", "flicker", "color",
+                                                 "time-stamp"}));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "rtl/Exception.h"
+#include "settings/ChoiceSetHolder.h"
+#include "settings/FolderPath.h"
 #include "settings/SavedChoicesText.h"
 #include "support/ErrorMessage.h"
 #include "support/FakeChoiceWindow.h"
@@ -84,7 +86,7 @@ TEST_P(RestoreCases, SelectsWhatTheFileNamesAndSetsTheTitle) {
   TempFolder folder;
   WriteBytes("Save Config.txt", GetParam().bytes);
   FakeChoiceWindow window;
-  settings::RestoreSavedChoices(window);
+  settings::RestoreSavedChoices(settings::kWorkingFolder, window);
   EXPECT_EQ(window.choices, GetParam().choices);
   EXPECT_EQ(window.title, kTitle);
 }
@@ -96,7 +98,7 @@ TEST(RestoreSavedChoices, HandlesTheGroupsInSelectionOrder) {
   TempFolder folder;
   WriteBytes("Save Config.txt", kNonDefault);
   FakeChoiceWindow window;
-  settings::RestoreSavedChoices(window);
+  settings::RestoreSavedChoices(settings::kWorkingFolder, window);
   EXPECT_EQ(window.selected, std::vector<Group>(settings::kSelectionOrder.begin(),
                                                 settings::kSelectionOrder.end()));
 }
@@ -105,9 +107,9 @@ TEST(RestoreSavedChoices, WithoutAFileNothingChanges) {
   TempFolder folder;
   std::filesystem::create_directory("Other");
   FakeChoiceWindow window;
-  settings::RestoreSavedChoices(window);
+  settings::RestoreSavedChoices(settings::kWorkingFolder, window);
   std::filesystem::create_directory("Save Config.txt");
-  settings::RestoreSavedChoices(window);
+  settings::RestoreSavedChoices(settings::kWorkingFolder, window);
   EXPECT_EQ(window.choices, settings::DefaultChoiceSet());
   EXPECT_TRUE(window.selected.empty());
   EXPECT_EQ(window.title, "designed title");
@@ -117,7 +119,7 @@ TEST(RestoreSavedChoices, AnEmptyFileFailsAtLineZeroBeforeAnyChange) {
   TempFolder folder;
   WriteBytes("Save Config.txt", "");
   FakeChoiceWindow window;
-  EXPECT_EQ(MessageOf<rtl::EStringListError>([&] { settings::RestoreSavedChoices(window); }),
+  EXPECT_EQ(MessageOf<rtl::EStringListError>([&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); }),
             "List index out of bounds (0)");
   EXPECT_TRUE(window.selected.empty());
   EXPECT_EQ(window.title, "designed title");
@@ -131,7 +133,7 @@ TEST(RestoreSavedChoices, AShortFileAppliesLineZeroThenFailsAtLineFour) {
     TempFolder folder;
     WriteBytes("Save Config.txt", bytes);
     FakeChoiceWindow window;
-    EXPECT_EQ(MessageOf<rtl::EStringListError>([&] { settings::RestoreSavedChoices(window); }),
+    EXPECT_EQ(MessageOf<rtl::EStringListError>([&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); }),
               "List index out of bounds (4)");
     EXPECT_EQ(window.choices, With({{Group::VideoSize, 1}}));
     EXPECT_EQ(window.title, "designed title");
@@ -144,7 +146,7 @@ TEST(RestoreSavedChoices, AFileThatCannotBeOpenedChangesNothing) {
   testing_support::FaultyFileSystem failing(testing_support::FaultPoint::OpenRead);
   rtl::ScopedFileSystem seam(failing);
   FakeChoiceWindow window;
-  EXPECT_EQ(MessageOf<rtl::EFOpenError>([&] { settings::RestoreSavedChoices(window); }),
+  EXPECT_EQ(MessageOf<rtl::EFOpenError>([&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); }),
             "Cannot open file Save Config.txt");
   EXPECT_TRUE(window.selected.empty());
   EXPECT_EQ(window.title, "designed title");
@@ -158,7 +160,7 @@ TEST(RestoreSavedChoices, AFifoOfThatNameFailsAtOnceAndChangesNothing) {
   FakeChoiceWindow window;
   std::string message;
   EXPECT_TRUE(testing_support::ReturnsWithin(std::chrono::seconds(5), [&] { fifo.Release(); }, [&] {
-    message = MessageOf<rtl::EFOpenError>([&] { settings::RestoreSavedChoices(window); });
+    message = MessageOf<rtl::EFOpenError>([&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); });
   }));
   EXPECT_EQ(message, "Cannot open file Save Config.txt");
   EXPECT_TRUE(window.selected.empty());
@@ -172,9 +174,35 @@ TEST(RestoreSavedChoices, ReadsNoMoreThanTheLinesItUses) {
   testing_support::CountingFileSystem counting;
   rtl::ScopedFileSystem seam(counting);
   FakeChoiceWindow window;
-  settings::RestoreSavedChoices(window);
+  settings::RestoreSavedChoices(settings::kWorkingFolder, window);
   EXPECT_EQ(window.choices, kNonDefaultSet);
   EXPECT_LE(counting.bytesRead, 4096u);
+}
+
+// The restore into a plain choice set, from a folder named by its path.
+TEST(RestoreSavedChoices, ReadsTheFileOfTheFolderItIsGiven) {
+  TempFolder folder;
+  std::filesystem::create_directory("card");
+  WriteBytes("card/Save Config.txt", "VideoSize=3\r\nx\r\nColor=1\r\nx\r\nTimeStamp=1");
+  settings::ChoiceSetHolder holder;
+  settings::RestoreSavedChoices("card", holder);
+  EXPECT_EQ(holder.Choices(), With({{Group::VideoSize, 1}, {Group::Color, 1}}));
+  for (const Group group : settings::kSelectionOrder)
+    EXPECT_EQ(holder.Selected(group),
+              group == Group::VideoSize || group == Group::Color || group == Group::TimeStamp);
+
+  WriteBytes("card/Save Config.txt", "VideoSize=3");
+  settings::ChoiceSetHolder shortFile;
+  EXPECT_EQ(MessageOf<rtl::EStringListError>([&] { settings::RestoreSavedChoices("card/", shortFile); }),
+            "List index out of bounds (4)");
+  EXPECT_EQ(shortFile.Choices(), With({{Group::VideoSize, 1}}));
+
+  testing_support::FaultyFileSystem failing(testing_support::FaultPoint::OpenRead);
+  rtl::ScopedFileSystem seam(failing);
+  settings::ChoiceSetHolder unread;
+  EXPECT_EQ(MessageOf<rtl::EFOpenError>([&] { settings::RestoreSavedChoices("card", unread); }),
+            "Cannot open file card/Save Config.txt");
+  EXPECT_EQ(unread.Choices(), settings::DefaultChoiceSet());
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 namespace testing_support {
 
+// Names of the entries in a folder, sorted.
+std::vector<std::string> EntriesIn(const std::filesystem::path& folder);
+
 // A fresh empty folder that is the working folder while it lives, removed afterwards.
 class TempFolder {
 public:

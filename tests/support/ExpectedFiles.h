@@ -2,12 +2,11 @@
 #include <string>
 #include <string_view>
 
-namespace e2e {
+namespace testing_support {
 
-// The files the program writes, spelled out line by line as the camera expects them.
+// The files the programs write, spelled out line by line as the camera expects them; the
+// window's tests and the command line's hold both programs to these same bytes.
 
-// Local time now, in the form of the configuration file's DateTime line: 2018/07/04-09:05:03.
-std::string ClockReading();
 // The 19 characters after "DateTime=" in a configuration text; empty if there is no such line.
 std::string DateTimeOf(std::string_view configuration);
 
@@ -21,4 +20,4 @@ std::string SavedChoicesText(const OptionLines& lines);
 std::string DefaultConfigurationText(std::string_view dateTime);
 std::string DefaultSavedChoicesText();
 
-} // namespace e2e
+} // namespace testing_support

@@ -1,19 +1,6 @@
-#include "e2e/ExpectedFiles.h"
+#include "support/ExpectedFiles.h"
 
-#include <windows.h>
-
-#include <cstdio>
-
-namespace e2e {
-
-std::string ClockReading() {
-  SYSTEMTIME now{};
-  ::GetLocalTime(&now);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04u/%02u/%02u-%02u:%02u:%02u", now.wYear, now.wMonth, now.wDay,
-                now.wHour, now.wMinute, now.wSecond);
-  return text;
-}
+namespace testing_support {
 
 std::string DateTimeOf(std::string_view configuration) {
   constexpr std::string_view key = "\r\nDateTime=";
@@ -70,4 +57,4 @@ std::string DefaultSavedChoicesText() {
          "MotionSensitivity=3";
 }
 
-} // namespace e2e
+} // namespace testing_support

@@ -1,0 +1,222 @@
+#include "cli/Arguments.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+
+#include "cli/Help.h"
+#include "rtl/Calendar.h"
+#include "settings/OptionWords.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kMaxLead = 86400;
+
+class UsageError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Each value an option was given, one for each time it was named; an empty one where it was
+// named without a value. Counting them here, rather than letting the library take the last,
+// makes an option given twice an error of ours.
+struct Values {
+  std::string name;
+  std::vector<std::string> given;
+};
+
+void AddValueOption(CLI::App& command, Values& values, const std::string& what,
+                    bool hidden = false) {
+  command.add_option(values.name, values.given, what)
+      ->expected(0, 1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->group(hidden ? "" : "Options");
+}
+
+// The one value of an option, if it was named.
+std::optional<std::string> OneValue(const Values& values) {
+  if (values.given.empty())
+    return std::nullopt;
+  if (values.given.size() > 1)
+    throw UsageError(values.name + ": given more than once");
+  if (values.given.front().empty())
+    throw UsageError(values.name + ": missing value");
+  return values.given.front();
+}
+
+std::string Quoted(const std::string& text) {
+  return '"' + text + '"';
+}
+
+std::optional<std::size_t> ChoiceOf(const settings::GroupWords& words, const Values& values) {
+  const auto word = OneValue(values);
+  if (!word)
+    return std::nullopt;
+  const auto option = settings::FindOptionWord(words.group, *word);
+  if (!option)
+    throw UsageError(values.name + ": unknown value " + Quoted(*word) + " (" + ValuesOf(words) +
+                     ")");
+  return option;
+}
+
+int LeadOf(const Values& values) {
+  const auto text = OneValue(values);
+  if (!text)
+    return 0;
+  int lead = -1;
+  if (text->find_first_not_of("0123456789") == std::string::npos) {
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), lead);
+    if (error != std::errc() || end != text->data() + text->size())
+      lead = -1;
+  }
+  if (lead < 0 || lead > kMaxLead)
+    throw UsageError(values.name + ": " + Quoted(*text) + " is not a number of seconds from 0 to " +
+                     std::to_string(kMaxLead));
+  return lead;
+}
+
+std::optional<rtl::TDateTime> AtOf(const Values& values) {
+  const auto text = OneValue(values);
+  if (!text)
+    return std::nullopt;
+  for (const auto layout : {"yyyy-mm-dd hh:nn:ss", "yyyy-mm-ddThh:nn:ss"})
+    if (const auto at = rtl::ParseDateTime(*text, layout))
+      return at;
+  throw UsageError(values.name + ": " + Quoted(*text) +
+                   " is not a date and time YYYY-MM-DD HH:MM:SS of the years 1000 to 9999");
+}
+
+// The options of one command, as the library fills them in.
+struct CommandOptions {
+  CLI::App* app = nullptr;
+  std::array<Values, settings::kGroupCount> choices;
+  Values lead{"--lead", {}};
+  Values at{"--at", {}};
+  std::vector<std::string> folders;
+
+  CommandOptions() {
+    for (const auto& words : settings::OptionWords())
+      choices[static_cast<std::size_t>(words.group)].name = "--" + std::string(words.option);
+  }
+};
+
+void AddChoiceOptions(CommandOptions& options, bool hidden) {
+  for (const auto& words : settings::OptionWords())
+    AddValueOption(*options.app, options.choices[static_cast<std::size_t>(words.group)],
+                   ValuesOf(words), hidden);
+}
+
+void AddClockOptions(CommandOptions& options) {
+  AddValueOption(*options.app, options.lead, "SECONDS");
+  AddValueOption(*options.app, options.at, "TIME");
+}
+
+Request RequestOf(Command command, const CommandOptions& options,
+                  std::vector<std::string> moreFolders) {
+  Request request;
+  request.command = command;
+  for (const auto& words : settings::OptionWords()) {
+    const auto& values = options.choices[static_cast<std::size_t>(words.group)];
+    if (command == Command::Default && !values.given.empty())
+      throw UsageError("default takes no choices: " + values.name);
+    request.choices[static_cast<std::size_t>(words.group)] = ChoiceOf(words, values);
+  }
+  request.lead = LeadOf(options.lead);
+  request.at = AtOf(options.at);
+  if (request.at && !rtl::IsValidDateTime(rtl::AddSeconds(*request.at, request.lead)))
+    throw UsageError("--lead: " + std::to_string(request.lead) + " s after " +
+                     *OneValue(options.at) + " is past the year 9999");
+  request.folders = options.folders;
+  request.folders.insert(request.folders.end(), std::make_move_iterator(moreFolders.begin()),
+                         std::make_move_iterator(moreFolders.end()));
+  return request;
+}
+
+// What is wrong with the first argument that no command took.
+std::string Unexpected(const std::vector<std::string>& given, const CLI::App& app) {
+  const auto extras = app.remaining(true);
+  const std::string extra = extras.empty() ? given.front() : extras.front();
+  if (!extra.starts_with("-"))
+    return "unknown command " + Quoted(extra);
+  const std::string option = extra.substr(0, extra.find('='));
+  const auto commands = app.get_subcommands();
+  if (!commands.empty()) {
+    const auto command = std::find(given.begin(), given.end(), commands.front()->get_name());
+    if (std::find(command, given.end(), extra) != given.end())
+      return commands.front()->get_name() + " takes no option " + option;
+  }
+  return "options follow the command: " + option;
+}
+
+Reply UsageReply(const std::string& message) {
+  return {kUsageError, "zedcfg: " + message + "\n" + UsageLine() + "\n"};
+}
+
+} // namespace
+
+std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) {
+  // "--" ends the options: what follows it are folders. Taken off here because the library
+  // hands a "--" after a command's first folder back to the program's own level.
+  const auto end = std::find(arguments.begin(), arguments.end(), "--");
+  std::vector<std::string> afterEnd(end == arguments.end() ? end : end + 1, arguments.end());
+  arguments.erase(end, arguments.end());
+
+  if (arguments.empty())
+    return UsageReply("no command");
+  for (const auto& argument : arguments)
+    // The library would take the next argument for an option written "--name=".
+    if (argument.starts_with("--") && argument.ends_with("="))
+      return UsageReply(argument.substr(0, argument.size() - 1) + ": missing value");
+
+  CLI::App app("", "zedcfg");
+  app.set_help_flag("--help");
+  app.set_version_flag("--version", VersionText());
+  app.require_subcommand(0, 1);
+
+  CommandOptions write, defaults, show;
+  write.app = app.add_subcommand("write");
+  defaults.app = app.add_subcommand("default");
+  show.app = app.add_subcommand("show");
+  AddChoiceOptions(write, false);
+  // Named so that the error can say why they are refused.
+  AddChoiceOptions(defaults, true);
+  AddClockOptions(write);
+  AddClockOptions(defaults);
+  for (auto* options : {&write, &defaults, &show})
+    options->app->add_option("FOLDER", options->folders);
+
+  const std::vector<std::string> given = arguments;
+  // The library takes the arguments from the back of the list.
+  std::reverse(arguments.begin(), arguments.end());
+  try {
+    app.parse(arguments);
+  } catch (const CLI::CallForHelp&) {
+    return Reply{0, HelpText()};
+  } catch (const CLI::CallForVersion& version) {
+    return Reply{0, std::string(version.what()) + "\n"};
+  } catch (const CLI::ExtrasError&) {
+    return UsageReply(Unexpected(given, app));
+  } catch (const CLI::ParseError& error) {
+    return UsageReply(error.what());
+  }
+
+  try {
+    if (write.app->parsed())
+      return RequestOf(Command::Write, write, std::move(afterEnd));
+    if (defaults.app->parsed())
+      return RequestOf(Command::Default, defaults, std::move(afterEnd));
+    if (show.app->parsed())
+      return RequestOf(Command::Show, show, std::move(afterEnd));
+  } catch (const UsageError& error) {
+    return UsageReply(error.what());
+  }
+  return UsageReply("no command");
+}
+
+} // namespace cli

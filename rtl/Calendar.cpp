@@ -1,0 +1,86 @@
+#include "rtl/Calendar.h"
+
+#include <chrono>
+
+namespace rtl {
+
+namespace {
+
+std::chrono::year_month_day DateOf(const TDateTime& value) {
+  return {std::chrono::year{value.year}, std::chrono::month{static_cast<unsigned>(value.month)},
+          std::chrono::day{static_cast<unsigned>(value.day)}};
+}
+
+// Where in TDateTime the digits of a layout letter go.
+int* FieldOf(TDateTime& value, char letter) {
+  switch (letter) {
+  case 'y':
+    return &value.year;
+  case 'm':
+    return &value.month;
+  case 'd':
+    return &value.day;
+  case 'h':
+    return &value.hour;
+  case 'n':
+    return &value.minute;
+  case 's':
+    return &value.second;
+  default:
+    return nullptr;
+  }
+}
+
+} // namespace
+
+bool IsValidDateTime(const TDateTime& value) {
+  return value.year >= 1000 && value.year <= 9999 && value.month >= 1 && value.month <= 12 &&
+         value.day >= 1 && value.day <= 31 && DateOf(value).ok() && value.hour >= 0 &&
+         value.hour <= 23 && value.minute >= 0 && value.minute <= 59 && value.second >= 0 &&
+         value.second <= 59;
+}
+
+TDateTime AddSeconds(const TDateTime& value, long long seconds) {
+  using namespace std::chrono;
+  // The system clock's calendar serves as a plain Gregorian calendar here: no time zone is
+  // involved, so no day is longer or shorter than another.
+  const sys_seconds instant = sys_days{DateOf(value)} + hours{value.hour} + minutes{value.minute} +
+                              std::chrono::seconds{value.second} + std::chrono::seconds{seconds};
+  const sys_days day = floor<days>(instant);
+  const year_month_day date{day};
+  const hh_mm_ss time{instant - day};
+  return {static_cast<int>(date.year()),
+          static_cast<int>(unsigned{date.month()}),
+          static_cast<int>(unsigned{date.day()}),
+          static_cast<int>(time.hours().count()),
+          static_cast<int>(time.minutes().count()),
+          static_cast<int>(time.seconds().count())};
+}
+
+std::optional<TDateTime> ParseDateTime(std::string_view text, std::string_view layout) {
+  if (text.size() != layout.size())
+    return std::nullopt;
+  TDateTime value;
+  bool fieldsSeen[6] = {};
+  constexpr std::string_view kLetters = "ymdhns";
+  for (std::size_t at = 0; at < layout.size(); ++at) {
+    int* field = FieldOf(value, layout[at]);
+    if (!field) {
+      if (text[at] != layout[at])
+        return std::nullopt;
+      continue;
+    }
+    if (text[at] < '0' || text[at] > '9')
+      return std::nullopt;
+    *field = *field * 10 + (text[at] - '0');
+    fieldsSeen[kLetters.find(layout[at])] = true;
+  }
+  for (const bool seen : fieldsSeen)
+    if (!seen)
+      return std::nullopt;
+  if (!IsValidDateTime(value))
+    return std::nullopt;
+  return value;
+}
+
+} // namespace rtl

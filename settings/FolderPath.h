@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+// The folder whose files are the bare names: the working folder, where the window writes.
+inline constexpr std::string_view kWorkingFolder{};
+
+// The path of the file `name` in `folder`: the bare name in the working folder; otherwise the
+// folder, a "/" unless it already ends in a separator ("/", on Windows also "\"), and the name.
+std::string PathInFolder(std::string_view folder, std::string_view name);
+
+} // namespace settings
