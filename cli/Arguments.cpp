@@ -30,13 +30,11 @@ struct Values {
   std::vector<std::string> given;
 };
 
-void AddValueOption(CLI::App& command, Values& values, const std::string& what,
-                    bool hidden = false) {
-  command.add_option(values.name, values.given, what)
+void AddValueOption(CLI::App& command, Values& values) {
+  command.add_option(values.name, values.given)
       ->expected(0, 1)
       ->allow_extra_args(false)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-      ->group(hidden ? "" : "Options");
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
 // The one value of an option, if it was named.
@@ -106,15 +104,14 @@ struct CommandOptions {
   }
 };
 
-void AddChoiceOptions(CommandOptions& options, bool hidden) {
-  for (const auto& words : settings::OptionWords())
-    AddValueOption(*options.app, options.choices[static_cast<std::size_t>(words.group)],
-                   ValuesOf(words), hidden);
+void AddChoiceOptions(CommandOptions& options) {
+  for (auto& values : options.choices)
+    AddValueOption(*options.app, values);
 }
 
 void AddClockOptions(CommandOptions& options) {
-  AddValueOption(*options.app, options.lead, "SECONDS");
-  AddValueOption(*options.app, options.at, "TIME");
+  AddValueOption(*options.app, options.lead);
+  AddValueOption(*options.app, options.at);
 }
 
 Request RequestOf(Command command, const CommandOptions& options,
@@ -183,9 +180,9 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
   write.app = app.add_subcommand("write");
   defaults.app = app.add_subcommand("default");
   show.app = app.add_subcommand("show");
-  AddChoiceOptions(write, false);
-  // Named so that the error can say why they are refused.
-  AddChoiceOptions(defaults, true);
+  AddChoiceOptions(write);
+  // Known to default only so that the error can say why they are refused.
+  AddChoiceOptions(defaults);
   AddClockOptions(write);
   AddClockOptions(defaults);
   for (auto* options : {&write, &defaults, &show})

@@ -213,6 +213,24 @@ TEST_F(ZedcfgWrite, LeavesAFolderWhoseSavedChoicesDoNotRestore) {
   ExpectCard("good", kDefaultLines, kDateTime);
 }
 
+// A message that ends in a letter gets the period the error display gives it.
+TEST_F(ZedcfgWrite, ReportsAFileItMayNotReplaceAsTheWindowWould) {
+  fs::create_directory("card");
+  WriteBytes("card/usercfg.txt", "kept");
+  testing_support::MakeReadOnly("card/usercfg.txt");
+  const auto run = Run({"write", "card", "--at", kAt});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+#ifdef _WIN32
+  EXPECT_TRUE(run.err.starts_with("zedcfg: Cannot create file card/usercfg.txt. ")) << run.err;
+  EXPECT_TRUE(run.err.ends_with(".\n")) << run.err;
+#else
+  EXPECT_EQ(run.err, "zedcfg: Cannot create file card/usercfg.txt. Permission denied.\n");
+#endif
+  EXPECT_EQ(ReadBytes("card/usercfg.txt"), "kept");
+  EXPECT_EQ(EntriesIn("card"), std::vector<std::string>{"usercfg.txt"});
+}
+
 TEST_F(ZedcfgWrite, ReportsAMissingFolderAndWritesNothingThere) {
   const auto run = Run({"write", "--at", kAt, "gone"});
   EXPECT_EQ(run.status, 1);
