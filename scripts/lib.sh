@@ -6,16 +6,13 @@
 
 ZED_REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Debian packages the build and the tests need; later steps append to it.
-ZED_PACKAGES=(
-  cmake make g++
-  g++-mingw-w64-x86-64-posix
-  googletest
-  wine wine64 fonts-wine
-  xvfb x11-utils xdotool imagemagick
-  clang libclang-rt-14-dev valgrind libbenchmark-dev
-  libcli11-dev dpkg-dev
-)
+# Debian packages, by what needs them: each command installs only what it uses.
+# Building both trees (the CMake project adds GoogleTest and CLI11 to every tree).
+ZED_BUILD_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix googletest libcli11-dev)
+# Running the Windows programs under wine on a private display, and its screenshot.
+ZED_RUN_PACKAGES=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick)
+# The test steps beyond building and running: format, sanitizers, valgrind, fuzzing, packaging.
+ZED_TEST_PACKAGES=(clang-format clang libclang-rt-14-dev valgrind dpkg-dev)
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows
 # scaled for a high DPI still fit. Empty: no virtual desktop.
@@ -78,10 +75,10 @@ _zed_apt() {
   rm -f "$log"
 }
 
-# zed_ensure_packages [PKG...]: install those not installed yet (ZED_PACKAGES by default).
+# zed_ensure_packages PKG...: install those not installed yet.
 zed_ensure_packages() {
   local pkgs=("$@") missing=() installed p
-  if [[ ${#pkgs[@]} -eq 0 ]]; then pkgs=("${ZED_PACKAGES[@]}"); fi
+  [[ ${#pkgs[@]} -gt 0 ]] || return 0
   # One query for all; a package dpkg has never heard of is simply absent from the answer.
   installed=" $(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${pkgs[@]}" 2>/dev/null |
     awk '$1 == "ii" { printf "%s ", $2 }') " || true
@@ -277,13 +274,11 @@ zed_wineserver_start() {
   if [[ -n "${DISPLAY:-}" ]]; then _zed_desktop_keeper_start; fi
 }
 
+# The keeper is a target of the Windows tree, which the scripts build with their programs;
+# it is built here only if it is missing (never while a test of that tree may be running).
 _zed_desktop_keeper_start() {
-  local src="$ZED_REPO/scripts/desktop-keeper.cpp" exe="$ZED_REPO/build/tools/desktop-keeper.exe"
-  if [[ ! -f "$exe" || "$src" -nt "$exe" ]]; then
-    mkdir -p "${exe%/*}"
-    x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -Wall -Wextra -Wpedantic -Werror \
-      -o "$exe" "$src"
-  fi
+  local exe="$ZED_REPO/build/windows/tools/desktop-keeper/desktop-keeper.exe"
+  [[ -f "$exe" ]] || zed_build windows desktop-keeper >&2
   local ready
   ready="$(mktemp)"
   wine "$exe" </dev/null >"$ready" 2>/dev/null &
