@@ -4,15 +4,22 @@
 #include <climits>
 #include <utility>
 
+#include "rtl/Exception.h"
+#include "rtl/Format.h"
+
 namespace rtl {
 
 FileHandle FileCreate(const std::string& name, CreateMode mode) {
   return CurrentFileSystem().Create(name, mode);
 }
 
-FileHandle FileOpenRead(const std::string& name) { return CurrentFileSystem().OpenRead(name); }
+FileHandle FileOpenRead(const std::string& name) {
+  return CurrentFileSystem().OpenRead(name);
+}
 
-FileHandle FileOpenWrite(const std::string& name) { return CurrentFileSystem().OpenWrite(name); }
+FileHandle FileOpenWrite(const std::string& name) {
+  return CurrentFileSystem().OpenWrite(name);
+}
 
 int FileRead(FileHandle file, void* buffer, int count) {
   return CurrentFileSystem().Read(file, buffer, count);
@@ -22,11 +29,17 @@ int FileWrite(FileHandle file, const void* buffer, int count) {
   return CurrentFileSystem().Write(file, buffer, count);
 }
 
-bool FileSetEnd(FileHandle file) { return CurrentFileSystem().SetEnd(file); }
+bool FileSetEnd(FileHandle file) {
+  return CurrentFileSystem().SetEnd(file);
+}
 
-bool FileFlush(FileHandle file) { return CurrentFileSystem().Flush(file); }
+bool FileFlush(FileHandle file) {
+  return CurrentFileSystem().Flush(file);
+}
 
-bool FileClose(FileHandle file) { return CurrentFileSystem().Close(file); }
+bool FileClose(FileHandle file) {
+  return CurrentFileSystem().Close(file);
+}
 
 bool FileExists(const std::string& name) {
   const auto attributes = CurrentFileSystem().Attributes(name);
@@ -67,6 +80,21 @@ bool File::Close() {
   if (!IsOpen())
     return false;
   return FileClose(std::exchange(handle_, kInvalidFileHandle));
+}
+
+File OpenForReading(const std::string& name) {
+  File file(FileOpenRead(name));
+  if (!file.IsOpen())
+    throw EFOpenError(FormatText("Cannot open file %s", name));
+  return file;
+}
+
+std::size_t ReadPiece(const File& file, char* buffer, std::size_t count, const std::string& name) {
+  const int read =
+      FileRead(file.Handle(), buffer, static_cast<int>(std::min<std::size_t>(count, INT_MAX)));
+  if (read < 0)
+    throw EReadError(FormatText("Cannot read file %s", name));
+  return static_cast<std::size_t>(read);
 }
 
 } // namespace rtl

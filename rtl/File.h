@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "rtl/FileSystem.h"
@@ -41,5 +42,11 @@ public:
 private:
   FileHandle handle_ = kInvalidFileHandle;
 };
+
+// The readers' opening and reading of a file, with their errors: EFOpenError "Cannot open file
+// <name>" when it cannot be opened, EReadError "Cannot read file <name>" when a read fails.
+File OpenForReading(const std::string& name);
+// Up to `count` bytes of the file; 0 at its end.
+std::size_t ReadPiece(const File& file, char* buffer, std::size_t count, const std::string& name);
 
 } // namespace rtl

@@ -9,17 +9,12 @@
 namespace rtl {
 
 void TStringList::LoadFromFile(const std::string& name, LineLimits limits) {
-  File file(FileOpenRead(name));
-  if (!file.IsOpen())
-    throw EFOpenError(FormatText("Cannot open file %s", name));
-
+  const File file = OpenForReading(name);
   LineSplitter splitter(limits);
   std::array<char, 4096> buffer;
   for (;;) {
-    const int count = FileRead(file.Handle(), buffer.data(), static_cast<int>(buffer.size()));
-    if (count < 0)
-      throw EReadError(FormatText("Cannot read file %s", name));
-    if (count == 0 || !splitter.Feed({buffer.data(), static_cast<std::size_t>(count)}))
+    const std::size_t count = ReadPiece(file, buffer.data(), buffer.size(), name);
+    if (count == 0 || !splitter.Feed({buffer.data(), count}))
       break;
   }
   lines_ = splitter.Finish();

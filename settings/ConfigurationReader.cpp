@@ -118,19 +118,14 @@ ConfigurationReading ReadConfigurationText(std::string_view text, bool cut) {
 }
 
 ConfigurationReading ReadConfigurationFile(const std::string& name) {
-  rtl::File file(rtl::FileOpenRead(name));
-  if (!file.IsOpen())
-    throw rtl::EFOpenError("Cannot open file " + name);
+  const rtl::File file = rtl::OpenForReading(name);
   std::string text(kConfigurationReadLimit, '\0');
   std::size_t length = 0;
   while (length < text.size()) {
-    const int count =
-        rtl::FileRead(file.Handle(), text.data() + length, static_cast<int>(text.size() - length));
-    if (count < 0)
-      throw rtl::EReadError("Cannot read file " + name);
+    const std::size_t count = rtl::ReadPiece(file, text.data() + length, text.size() - length, name);
     if (count == 0)
       break;
-    length += static_cast<std::size_t>(count);
+    length += count;
   }
   text.resize(length);
   return ReadConfigurationText(text, length == kConfigurationReadLimit);
