@@ -91,25 +91,28 @@ void TApplication::Built(std::unique_ptr<TComponent> form, TForm* asForm) {
 void TApplication::Run() {
   if (closeRequested_)
     return;
-  if (mainForm_) {
-    const HWND form = mainForm_->Handle();
-    // Shown with explicit commands: the system's substitution of the start-up state for a
-    // first "show normal" differs between systems.
-    const int command = StartupShowCommand();
-    if (command == SW_SHOWMINNOACTIVE) {
-      ::ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
-    } else {
-      ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-      if (command == SW_SHOWMAXIMIZED)
-        ::ShowWindow(form, SW_SHOWMAXIMIZED);
-      else
-        ::SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-      ::SetForegroundWindow(form);
-    }
-  }
+  ShowMainForm(StartupShowCommand());
   while (!terminated_)
     HandleMessage(true);
+}
+
+void TApplication::ShowMainForm(int showCommand) {
+  if (!mainForm_)
+    return;
+  // Shown with explicit commands: the system's substitution of the start-up state for a first
+  // "show normal" differs between systems.
+  if (showCommand == SW_SHOWMINNOACTIVE) {
+    ::ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
+    return;
+  }
+  const HWND form = mainForm_->Handle();
+  ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  if (showCommand == SW_SHOWMAXIMIZED)
+    ::ShowWindow(form, SW_SHOWMAXIMIZED);
+  else
+    ::SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  ::SetForegroundWindow(form);
 }
 
 void TApplication::ProcessMessages() {
