@@ -2,9 +2,7 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 #include "forms/Form.h"
 #include "forms/rules/ApplicationText.h"
@@ -35,7 +33,8 @@ std::string TitleOfProgram() {
   std::string title(ProgramName(ProgramFileName()));
   if (!title.empty()) {
     char* const rest = ::CharNextA(title.data());
-    const auto restLength = static_cast<DWORD>(title.size() - static_cast<std::size_t>(rest - title.data()));
+    const auto restLength =
+        static_cast<DWORD>(title.size() - static_cast<std::size_t>(rest - title.data()));
     if (restLength > 0)
       ::CharLowerBuffA(rest, restLength);
   }
@@ -48,16 +47,6 @@ int StartupShowCommand() {
   startup.cb = sizeof startup;
   ::GetStartupInfoA(&startup);
   return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
-}
-
-BOOL CALLBACK CollectEnabled(HWND window, LPARAM list) noexcept {
-  try {
-    if (::IsWindowEnabled(window))
-      reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    return TRUE;
-  } catch (...) {
-    return FALSE; // no memory for more: the windows found so far are disabled
-  }
 }
 
 } // namespace
@@ -83,10 +72,10 @@ HWND TApplication::Handle() {
     windowClass.lpszClassName = kWindowClass;
     ::RegisterClassExA(&windowClass);
     const int x = ::GetSystemMetrics(SM_CXSCREEN) / 2, y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
-    window_ = UniqueWindow(::CreateWindowExA(
-        0, kWindowClass, title_.c_str(),
-        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
-        nullptr, nullptr, windowClass.hInstance, nullptr));
+    window_ = UniqueWindow(
+        ::CreateWindowExA(0, kWindowClass, title_.c_str(),
+                          WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x,
+                          y, 0, 0, nullptr, nullptr, windowClass.hInstance, nullptr));
     if (!window_)
       throw rtl::Exception("Cannot create the application window");
   }
@@ -102,25 +91,28 @@ void TApplication::Built(std::unique_ptr<TComponent> form, TForm* asForm) {
 void TApplication::Run() {
   if (closeRequested_)
     return;
-  if (mainForm_) {
-    const HWND form = mainForm_->Handle();
-    // Shown with explicit commands: the system's substitution of the start-up state for a
-    // first "show normal" differs between systems.
-    const int command = StartupShowCommand();
-    if (command == SW_SHOWMINNOACTIVE) {
-      ::ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
-    } else {
-      ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-      if (command == SW_SHOWMAXIMIZED)
-        ::ShowWindow(form, SW_SHOWMAXIMIZED);
-      else
-        ::SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-      ::SetForegroundWindow(form);
-    }
-  }
+  ShowMainForm(StartupShowCommand());
   while (!terminated_)
     HandleMessage(true);
+}
+
+void TApplication::ShowMainForm(int showCommand) {
+  if (!mainForm_)
+    return;
+  // Shown with explicit commands: the system's substitution of the start-up state for a first
+  // "show normal" differs between systems.
+  if (showCommand == SW_SHOWMINNOACTIVE) {
+    ::ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
+    return;
+  }
+  const HWND form = mainForm_->Handle();
+  ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  if (showCommand == SW_SHOWMAXIMIZED)
+    ::ShowWindow(form, SW_SHOWMAXIMIZED);
+  else
+    ::SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  ::SetForegroundWindow(form);
 }
 
 void TApplication::ProcessMessages() {
@@ -174,86 +166,6 @@ void TApplication::EndSession() {
   DestroyComponents();
   mainForm_ = nullptr;
   std::exit(0);
-}
-
-void TApplication::HandleException(TObject* sender) noexcept {
-  try {
-    throw;
-  } catch (const rtl::EAbort&) {
-  } catch (const rtl::Exception& error) {
-    if (!OnException) {
-      ShowException(error);
-      return;
-    }
-    try {
-      OnException(sender, error);
-    } catch (...) {
-      HandleException(sender);
-    }
-  } catch (...) {
-    ShowException(rtl::Exception(""));
-  }
-}
-
-void TApplication::ShowException(const rtl::Exception& error) noexcept {
-  std::string text;
-  try {
-    text = ErrorDisplayText(error.Message());
-  } catch (...) {
-    // No memory for the text with its period: the message is shown as it is.
-    if (!openBox_)
-      ShowErrorBox(error.Message());
-    return;
-  }
-  if (openBox_) {
-    // Called from inside the open box's own message loop, which still delivers the form's
-    // timer ticks: one box at a time, each message once.
-    try {
-      if (text != *openBox_ &&
-          std::find(waitingBoxes_.begin(), waitingBoxes_.end(), text) == waitingBoxes_.end())
-        waitingBoxes_.push_back(std::move(text));
-    } catch (...) {
-      // No memory to keep it waiting: dropped, and the program goes on.
-    }
-    return;
-  }
-  ShowErrorBox(text);
-  // A quit request closes a box at once: what waits would only flash past.
-  while (!waitingBoxes_.empty() && !quitPosted_) {
-    text = std::move(waitingBoxes_.front());
-    waitingBoxes_.erase(waitingBoxes_.begin());
-    ShowErrorBox(text);
-  }
-  waitingBoxes_.clear();
-}
-
-HWND TApplication::OwnerOfErrorDisplay() noexcept {
-  try {
-    return Handle();
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-void TApplication::ShowErrorBox(const std::string& text) noexcept {
-  const HWND owner = OwnerOfErrorDisplay();
-  const HWND active = ::GetActiveWindow();
-  const HWND focus = ::GetFocus();
-  // The box disables only its owner; the forms must take no input meanwhile either.
-  std::vector<HWND> disabled;
-  ::EnumThreadWindows(::GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled));
-  std::erase(disabled, owner);
-  for (const HWND window : disabled)
-    ::EnableWindow(window, FALSE);
-  openBox_ = &text;
-  ::MessageBoxA(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
-  openBox_ = nullptr;
-  for (const HWND window : disabled)
-    ::EnableWindow(window, TRUE);
-  if (active && ::IsWindow(active))
-    ::SetActiveWindow(active);
-  if (focus && ::IsWindow(focus))
-    ::SetFocus(focus);
 }
 
 void TApplication::Minimize() {

@@ -27,6 +27,10 @@ public:
   // Shows the main form as the program was started and runs the message loop until the quit
   // request.
   void Run();
+  // Shows the main form as a program started with `showCommand` shows it: maximised for
+  // SW_SHOWMAXIMIZED, only as the task-bar button for SW_SHOWMINNOACTIVE, else at its designed
+  // place; the task-bar button shows with it.
+  void ShowMainForm(int showCommand);
   // Handles the messages waiting, as the loop does; the quit request ends the loop.
   void ProcessMessages();
   // Posts the quit request.

@@ -1,10 +1,16 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace forms {
+
+namespace dfm {
+struct Property;
+}
+class TForm;
 
 // The root of everything that can be the sender of an event.
 class TObject {
@@ -13,6 +19,17 @@ public:
   virtual ~TObject() = default;
   TObject(const TObject&) = delete;
   TObject& operator=(const TObject&) = delete;
+};
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+// What a component needs of the form while its properties are read.
+class PropertyContext {
+public:
+  virtual TNotifyEvent Handler(const dfm::Property& property) const = 0;
+
+protected:
+  ~PropertyContext() = default;
 };
 
 // A named object that owns the components created with it as owner and destroys them with
@@ -25,6 +42,13 @@ public:
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   TComponent* Owner() const { return owner_; }
+
+  // Reads one property of the form description; false if the component has no such property.
+  virtual bool ReadProperty(const dfm::Property& /*property*/, const PropertyContext& /*context*/) {
+    return false;
+  }
+  // The form that owns the component has read its description and made its windows.
+  virtual void Loaded(TForm& /*form*/) {}
 
   TComponent* FindComponent(std::string_view name) const;
   const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }

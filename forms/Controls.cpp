@@ -6,15 +6,9 @@
 
 namespace forms {
 
-namespace {
-
-[[noreturn]] void Invalid(const dfm::Property& property, std::string_view expected) {
-  dfm::Unreadable(property.line, property.name + " must be " + std::string(expected));
+std::string TControl::Caption() const {
+  return Handle() ? WindowText(Handle()) : caption_;
 }
-
-} // namespace
-
-std::string TControl::Caption() const { return Handle() ? WindowText(Handle()) : caption_; }
 
 void TControl::SetCaption(const std::string& caption) {
   caption_ = caption;
@@ -23,34 +17,15 @@ void TControl::SetCaption(const std::string& caption) {
 }
 
 bool TControl::ReadProperty(const dfm::Property& property, const PropertyContext&) {
+  if (ReadDesignProperty(property, design_, fontHeight_))
+    return true;
   const auto& name = property.name;
-  const auto number = [&] { return CoordinateValue(property); };
-  if (name == "Left")
-    design_.left = number();
-  else if (name == "Top")
-    design_.top = number();
-  else if (name == "Width")
-    design_.width = number();
-  else if (name == "Height")
-    design_.height = number();
-  else if (name == "Caption" || name == "Text")
+  if (name == "Caption" || name == "Text")
     caption_ = StringValue(property);
   else if (name == "TabOrder")
-    tabOrder_ = number();
+    tabOrder_ = CoordinateValue(property);
   else if (name == "ParentFont")
     parentFont_ = BooleanValue(property);
-  else if (name == "Font.Height")
-    fontHeight_ = number();
-  else if (name == "Font.Name") {
-    if (StringValue(property) != kFontName)
-      Invalid(property, kFontName);
-  }
-  else if (name == "Font.Charset")
-    ExpectIdentifier(property, "DEFAULT_CHARSET");
-  else if (name == "Font.Color")
-    ExpectIdentifier(property, "clWindowText");
-  else if (name == "Font.Style")
-    ExpectIdentifier(property, "[]");
   else
     return false;
   return true;
@@ -81,8 +56,14 @@ void TControl::ApplyLayout(TForm& form, int dpi) {
   const POINT offset = parent_ ? POINT{0, 0} : form.ScrollOffset();
   const int left = ScaleToDpi(design_.left, dpi) - offset.x;
   const int top = ScaleToDpi(design_.top, dpi) - offset.y;
-  Place(Handle(), {left, top, left + ScaleToDpi(design_.width, dpi),
-                   top + ScaleToDpi(design_.height, dpi)});
+  Place(Handle(),
+        {left, top, left + ScaleToDpi(design_.width, dpi), top + ScaleToDpi(design_.height, dpi)});
+}
+
+HBRUSH TControl::Colors(HDC dc, const TForm& form) const {
+  ::SetBkColor(dc, form.Color());
+  ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+  return form.Background();
 }
 
 RECT PlaceInParent(HWND window) {

@@ -1,40 +1,14 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "forms/Classes.h"
+#include "forms/DesignProperties.h"
 #include "forms/Handles.h"
-#include "forms/dfm/FormDescription.h"
-#include "forms/dfm/PropertyValues.h"
 
 namespace forms {
 
 class TForm;
 class TWinControl;
-
-using TNotifyEvent = std::function<void(TObject* sender)>;
-
-// Positions and sizes as designed, in pixels at 96 dpi.
-struct Bounds {
-  int left = 0, top = 0, width = 0, height = 0;
-};
-
-// What a control needs of the form while its properties are read.
-class PropertyContext {
-public:
-  virtual TNotifyEvent Handler(const dfm::Property& property) const = 0;
-
-protected:
-  ~PropertyContext() = default;
-};
-
-// The readers of property values, which forms and controls share.
-using dfm::BooleanValue;
-using dfm::CoordinateValue;
-using dfm::ExpectIdentifier;
-using dfm::IntegerValue;
-using dfm::StringValue;
-using dfm::Unreadable;
 
 // Where a child window stands in its parent's client area.
 RECT PlaceInParent(HWND window);
@@ -42,7 +16,8 @@ RECT PlaceInParent(HWND window);
 // stands there already.
 void Place(HWND window, const RECT& place);
 
-// A control of a form: a native child window with design bounds, a caption and a font.
+// A control of a form: a native child window with design bounds, a caption and a font. The
+// form reflects the notifications that concern a control to the control's own object.
 class TControl : public TComponent {
 public:
   explicit TControl(TComponent* owner) : TComponent(owner) {}
@@ -60,16 +35,24 @@ public:
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
-  // Reads one property of the form description; false if the control has no such property.
-  virtual bool ReadProperty(const dfm::Property& property, const PropertyContext& context);
+  bool ReadProperty(const dfm::Property& property, const PropertyContext& context) override;
   // Makes the native window, hidden from nothing: children are visible as soon as the form is.
   void CreateHandle(TForm& form, int id);
   // Places the control and sets its font for `dpi`, from the design values.
   virtual void ApplyLayout(TForm& form, int dpi);
   // The form's window has taken the control's along.
   void WindowDestroyedWithForm() { window_.Forget(); }
-  // A command from the control's window, such as a click.
+
+  // A command from the control's window, such as a click (WM_COMMAND).
   virtual void Command(int /*notification*/) {}
+  // Sets the colours the control draws with and gives the brush of its background
+  // (WM_CTLCOLORSTATIC, WM_CTLCOLORBTN): the form's colour behind the system's text colour.
+  virtual HBRUSH Colors(HDC dc, const TForm& form) const;
+  // Draws an owner-drawn control (WM_DRAWITEM).
+  virtual void DrawItem(const DRAWITEMSTRUCT& /*item*/, const TForm& /*form*/) const {}
+  // The answer to the form's DM_GETDEFID while the control has the focus. There is no default
+  // button: by default the answer is none, and Enter presses nothing.
+  virtual LRESULT DefaultId() const { return 0; }
 
 protected:
   struct WindowClass {

@@ -13,22 +13,24 @@ bool TImage::ReadProperty(const dfm::Property& property, const PropertyContext& 
   return TControl::ReadProperty(property, context);
 }
 
-TControl::WindowClass TImage::NativeClass() const { return {"STATIC", SS_OWNERDRAW, 0}; }
+TControl::WindowClass TImage::NativeClass() const {
+  return {"STATIC", SS_OWNERDRAW, 0};
+}
 
 void TImage::ApplyLayout(TForm& form, int dpi) {
   TControl::ApplyLayout(form, dpi);
   constexpr int kPictureSize = 64;
   pictureSize_ = ScaleToDpi(kPictureSize, dpi);
-  picture_ = UniqueIcon(static_cast<HICON>(
-      ::LoadImageA(::GetModuleHandleA(nullptr), resourceName_.c_str(), IMAGE_ICON, pictureSize_,
-                   pictureSize_, LR_DEFAULTCOLOR)));
+  picture_ = UniqueIcon(
+      static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), resourceName_.c_str(),
+                                      IMAGE_ICON, pictureSize_, pictureSize_, LR_DEFAULTCOLOR)));
   if (!picture_)
     throw rtl::Exception("Cannot load the picture " + resourceName_);
   ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TImage::Draw(const DRAWITEMSTRUCT& item, HBRUSH background) const {
-  ::FillRect(item.hDC, &item.rcItem, background);
+void TImage::DrawItem(const DRAWITEMSTRUCT& item, const TForm& form) const {
+  ::FillRect(item.hDC, &item.rcItem, form.Background());
   ::DrawIconEx(item.hDC, 0, 0, picture_.Get(), pictureSize_, pictureSize_, 0, nullptr, DI_NORMAL);
 }
 
@@ -44,9 +46,9 @@ bool TTimer::ReadProperty(const dfm::Property& property, const PropertyContext& 
   return true;
 }
 
-void TTimer::Start(HWND window, UINT_PTR id) {
+void TTimer::Loaded(TForm& form) {
   if (enabled_ && OnTimer && interval_ > 0)
-    ::SetTimer(window, id, interval_, nullptr);
+    form.StartTimer(*this, interval_);
 }
 
 } // namespace forms

@@ -9,7 +9,7 @@ public:
   using TControl::TControl;
   bool ReadProperty(const dfm::Property& property, const PropertyContext& context) override;
   void ApplyLayout(TForm& form, int dpi) override;
-  void Draw(const DRAWITEMSTRUCT& item, HBRUSH background) const;
+  void DrawItem(const DRAWITEMSTRUCT& item, const TForm& form) const override;
 
 private:
   WindowClass NativeClass() const override;
@@ -22,8 +22,9 @@ private:
 class TTimer final : public TComponent {
 public:
   using TComponent::TComponent;
-  bool ReadProperty(const dfm::Property& property, const PropertyContext& context);
-  void Start(HWND window, UINT_PTR id);
+  bool ReadProperty(const dfm::Property& property, const PropertyContext& context) override;
+  // Starts ticking, if enabled and bound to a handler.
+  void Loaded(TForm& form) override;
   void Tick() {
     if (OnTimer)
       OnTimer(this);

@@ -30,21 +30,28 @@ struct FormClass {
   std::vector<HandlerBinding> handlers;
 };
 
-template <typename Form, typename Component>
-FieldBinding Published(std::string_view name, Component* Form::*member) {
-  return {name, [member](TForm& form, TComponent& component) {
+// Binds the reference that `slot` gives of the form, of type `Component*`, to the component
+// named `name`.
+template <typename Form, typename Component, typename Slot>
+FieldBinding Binding(std::string_view name, Slot slot) {
+  return {name, [slot](TForm& form, TComponent& component) {
             auto* typed = dynamic_cast<Component*>(&component);
             if (typed)
-              static_cast<Form&>(form).*member = typed;
+              slot(static_cast<Form&>(form)) = typed;
             return typed != nullptr;
           }};
 }
 
+template <typename Form, typename Component>
+FieldBinding Published(std::string_view name, Component* Form::*member) {
+  return Binding<Form, Component>(name,
+                                  [member](Form& form) -> Component*& { return form.*member; });
+}
+
 template <typename Form>
 HandlerBinding Published(std::string_view name, void (Form::*handler)(TObject*)) {
-  return {name, [handler](TForm& form, TObject* sender) {
-            (static_cast<Form&>(form).*handler)(sender);
-          }};
+  return {name,
+          [handler](TForm& form, TObject* sender) { (static_cast<Form&>(form).*handler)(sender); }};
 }
 
 // Publishes a member under its own name, so the name in the description and in the code

@@ -14,14 +14,16 @@ void SetStyleBit(HWND window, LONG_PTR bit, bool on) {
 
 } // namespace
 
-TControl::WindowClass TLabel::NativeClass() const { return {"STATIC", SS_LEFT, 0}; }
+TControl::WindowClass TLabel::NativeClass() const {
+  return {"STATIC", SS_LEFT, 0};
+}
 
 void TLabel::ApplyLayout(TForm& form, int dpi) {
   // Measured with the label's own font at this density, as the static control draws it.
   TControl::ApplyLayout(form, dpi);
   const HDC dc = ::GetDC(Handle());
-  const HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(
-                                                  ::SendMessageA(Handle(), WM_GETFONT, 0, 0)));
+  const HGDIOBJ previous =
+      ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(Handle(), WM_GETFONT, 0, 0)));
   RECT extent{0, 0, 0, 0};
   const std::string text = Caption();
   ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &extent,
@@ -49,6 +51,11 @@ void TButton::Command(int notification) {
     OnClick(this);
 }
 
+LRESULT TButton::DefaultId() const {
+  // Enter presses the focused push button, and only that.
+  return MAKELRESULT(::GetDlgCtrlID(Handle()), DC_HASDEFID);
+}
+
 TControl::WindowClass TEdit::NativeClass() const {
   return {"EDIT", ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE};
 }
@@ -56,12 +63,6 @@ TControl::WindowClass TEdit::NativeClass() const {
 void TEdit::HandleCreated(TForm&) {
   ::SendMessageA(Handle(), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
 }
-
-TControl::WindowClass TGroupBox::NativeClass() const {
-  return {"BUTTON", BS_GROUPBOX | WS_GROUP, WS_EX_CONTROLPARENT};
-}
-
-void TGroupBox::HandleCreated(TForm& form) { form.AdoptFrame(Handle()); }
 
 TControl::WindowClass TRadioButton::NativeClass() const {
   // Each frame's first radio button opens a group, so arrow keys stay inside the frame.

@@ -18,6 +18,7 @@ public:
   using TControl::TControl;
   bool ReadProperty(const dfm::Property& property, const PropertyContext& context) override;
   void Command(int notification) override;
+  LRESULT DefaultId() const override;
   TNotifyEvent OnClick;
 
 private:
@@ -36,7 +37,8 @@ private:
   void HandleCreated(TForm& form) override;
 };
 
-// A frame whose radio buttons form one group; it is no tab stop itself.
+// A frame whose radio buttons form one group; it is no tab stop itself. Its children's
+// notifications reach the form through it.
 class TGroupBox final : public TWinControl {
 public:
   using TWinControl::TWinControl;

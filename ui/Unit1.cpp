@@ -10,31 +10,32 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(TComponent* owner) : TForm(owner) {}
 
 const forms::FormClass& TForm1::Class() const {
-  static const forms::FormClass published{
-      "TForm1",
-      {ZED_PUBLISHED(TForm1, Label1),        ZED_PUBLISHED(TForm1, Image1),
-       ZED_PUBLISHED(TForm1, Button1),       ZED_PUBLISHED(TForm1, Button2),
-       ZED_PUBLISHED(TForm1, Button3),       ZED_PUBLISHED(TForm1, Label3),
-       ZED_PUBLISHED(TForm1, Label8),        ZED_PUBLISHED(TForm1, Label9),
-       ZED_PUBLISHED(TForm1, Label10),       ZED_PUBLISHED(TForm1, Label11),
-       ZED_PUBLISHED(TForm1, Label12),       ZED_PUBLISHED(TForm1, Edit1),
-       ZED_PUBLISHED(TForm1, Timer1),        ZED_PUBLISHED(TForm1, GroupBox1),
-       ZED_PUBLISHED(TForm1, GroupBox6),     ZED_PUBLISHED(TForm1, GroupBox7),
-       ZED_PUBLISHED(TForm1, GroupBox9),     ZED_PUBLISHED(TForm1, RadioButton15),
-       ZED_PUBLISHED(TForm1, RadioButton16), ZED_PUBLISHED(TForm1, RadioButton17),
-       ZED_PUBLISHED(TForm1, RadioButton18), ZED_PUBLISHED(TForm1, GroupBox8),
-       ZED_PUBLISHED(TForm1, RadioButton19), ZED_PUBLISHED(TForm1, RadioButton20),
-       ZED_PUBLISHED(TForm1, RadioButton21), ZED_PUBLISHED(TForm1, RadioButton22),
-       ZED_PUBLISHED(TForm1, RadioButton23), ZED_PUBLISHED(TForm1, RadioButton24),
-       ZED_PUBLISHED(TForm1, RadioButton25)},
-      {ZED_PUBLISHED(TForm1, Button2Click), ZED_PUBLISHED(TForm1, Button1Click),
-       ZED_PUBLISHED(TForm1, Button3Click), ZED_PUBLISHED(TForm1, Timer1Timer),
-       ZED_PUBLISHED(TForm1, FormCreate)}};
+  static const forms::FormClass published = [] {
+#define ZED_COMPONENT_FIELD(Class, name) ZED_PUBLISHED(TForm1, name),
+    forms::FormClass form{"TForm1",
+                          {ZED_TFORM1_COMPONENTS(ZED_COMPONENT_FIELD)},
+                          {ZED_PUBLISHED(TForm1, Button2Click), ZED_PUBLISHED(TForm1, Button1Click),
+                           ZED_PUBLISHED(TForm1, Button3Click), ZED_PUBLISHED(TForm1, Timer1Timer),
+                           ZED_PUBLISHED(TForm1, FormCreate)}};
+#undef ZED_COMPONENT_FIELD
+    // The radio buttons that the settings model names, bound as the components are: a name
+    // that the form lacks fails the reading of the form.
+    for (const auto& group : settings::ChoiceGroups())
+      for (std::size_t option = 0; option < group.optionCount; ++option)
+        form.fields.push_back(forms::Binding<TForm1, TRadioButton>(
+            group.options[option].radioButton,
+            [at = static_cast<std::size_t>(group.group), option](TForm1& self) -> TRadioButton*& {
+              return self.optionButtons_[at][option];
+            }));
+    return form;
+  }();
   return published;
 }
 
 // "Exit".
-void TForm1::Button2Click(TObject*) { Close(); }
+void TForm1::Button2Click(TObject*) {
+  Close();
+}
 
 // "Create configuration file". A file that cannot be written keeps the window open: its error
 // reaches the error display, and the user can mend the cause and press again.
@@ -76,11 +77,12 @@ void TForm1::SelectOption(settings::Group group, std::size_t option) {
   OptionButton(group, option).SetChecked(true);
 }
 
-void TForm1::SetTitle(const std::string& title) { SetCaption(title); }
+void TForm1::SetTitle(const std::string& title) {
+  SetCaption(title);
+}
 
 TRadioButton& TForm1::OptionButton(settings::Group group, std::size_t option) const {
-  const auto name = settings::GroupOf(group).options.at(option).radioButton;
-  return dynamic_cast<TRadioButton&>(*FindComponent(name));
+  return *optionButtons_[static_cast<std::size_t>(group)].at(option);
 }
 
 void TForm1::SelectDefaultChoiceSet() {

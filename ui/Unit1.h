@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <tuple>
+
 #include "forms/ExtCtrls.h"
 #include "forms/Form.h"
 #include "forms/StdCtrls.h"
@@ -14,6 +17,39 @@ using forms::TObject;
 using forms::TRadioButton;
 using forms::TTimer;
 
+// The components of the form description in their order of declaration, each one's class and
+// name given once for its member and its entry in the published table.
+#define ZED_TFORM1_COMPONENTS(X)                                                                   \
+  X(TLabel, Label1)                                                                                \
+  X(TImage, Image1)                                                                                \
+  X(TButton, Button1)                                                                              \
+  X(TButton, Button2)                                                                              \
+  X(TButton, Button3)                                                                              \
+  X(TLabel, Label3)                                                                                \
+  X(TLabel, Label8)                                                                                \
+  X(TLabel, Label9)                                                                                \
+  X(TLabel, Label10)                                                                               \
+  X(TLabel, Label11)                                                                               \
+  X(TLabel, Label12)                                                                               \
+  X(TEdit, Edit1)                                                                                  \
+  X(TTimer, Timer1)                                                                                \
+  X(TGroupBox, GroupBox1)                                                                          \
+  X(TGroupBox, GroupBox6)                                                                          \
+  X(TGroupBox, GroupBox7)                                                                          \
+  X(TGroupBox, GroupBox9)                                                                          \
+  X(TRadioButton, RadioButton15)                                                                   \
+  X(TRadioButton, RadioButton16)                                                                   \
+  X(TRadioButton, RadioButton17)                                                                   \
+  X(TRadioButton, RadioButton18)                                                                   \
+  X(TGroupBox, GroupBox8)                                                                          \
+  X(TRadioButton, RadioButton19)                                                                   \
+  X(TRadioButton, RadioButton20)                                                                   \
+  X(TRadioButton, RadioButton21)                                                                   \
+  X(TRadioButton, RadioButton22)                                                                   \
+  X(TRadioButton, RadioButton23)                                                                   \
+  X(TRadioButton, RadioButton24)                                                                   \
+  X(TRadioButton, RadioButton25)
+
 // The program's one window: its look is the form description Unit1.dfm; its behaviour is the
 // five handlers below.
 class TForm1 final : public forms::TForm, public settings::ChoiceWindow {
@@ -21,35 +57,9 @@ public:
   explicit TForm1(TComponent* owner);
 
   // The components of the form description, bound by name.
-  TLabel* Label1;
-  TImage* Image1;
-  TButton* Button1;
-  TButton* Button2;
-  TButton* Button3;
-  TLabel* Label3;
-  TLabel* Label8;
-  TLabel* Label9;
-  TLabel* Label10;
-  TLabel* Label11;
-  TLabel* Label12;
-  TEdit* Edit1;
-  TTimer* Timer1;
-  TGroupBox* GroupBox1;
-  TGroupBox* GroupBox6;
-  TGroupBox* GroupBox7;
-  TGroupBox* GroupBox9;
-  TRadioButton* RadioButton15;
-  TRadioButton* RadioButton16;
-  TRadioButton* RadioButton17;
-  TRadioButton* RadioButton18;
-  TGroupBox* GroupBox8;
-  TRadioButton* RadioButton19;
-  TRadioButton* RadioButton20;
-  TRadioButton* RadioButton21;
-  TRadioButton* RadioButton22;
-  TRadioButton* RadioButton23;
-  TRadioButton* RadioButton24;
-  TRadioButton* RadioButton25;
+#define ZED_COMPONENT_MEMBER(Class, name) Class* name = nullptr;
+  ZED_TFORM1_COMPONENTS(ZED_COMPONENT_MEMBER)
+#undef ZED_COMPONENT_MEMBER
 
   void Button2Click(TObject* sender);
   void Button1Click(TObject* sender);
@@ -66,6 +76,11 @@ private:
   const forms::FormClass& Class() const override;
   TRadioButton& OptionButton(settings::Group group, std::size_t option) const;
   void SelectDefaultChoiceSet();
+
+  // The radio button of each option of the settings model, found by name as the form is read.
+  std::array<std::array<TRadioButton*, std::tuple_size_v<decltype(settings::ChoiceGroup::options)>>,
+             settings::kGroupCount>
+      optionButtons_{};
 };
 
 extern TForm1* Form1;

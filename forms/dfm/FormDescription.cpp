@@ -53,8 +53,8 @@ public:
   Object ParseDescription() {
     Object root = ParseObject(1);
     if (const Token& rest = lexer_.Peek(); rest.kind != Token::Kind::End)
-      Unreadable(rest.line, "expected the end of the text after the end of " + root.name + " but found " +
-                          Described(rest));
+      Unreadable(rest.line, "expected the end of the text after the end of " + root.name +
+                                " but found " + Described(rest));
     return root;
   }
 
@@ -73,8 +73,8 @@ private:
     for (;;) {
       const Token& next = lexer_.Peek();
       if (next.kind == Token::Kind::End)
-        Unreadable(next.line, "the object " + object.name + " from line " + std::to_string(object.line) +
-                            " has no 'end'");
+        Unreadable(next.line, "the object " + object.name + " from line " +
+                                  std::to_string(object.line) + " has no 'end'");
       if (IsWord(next, "end")) {
         lexer_.Take();
         return object;
@@ -87,7 +87,8 @@ private:
           Unreadable(next.line, "the property " + next.text + " follows a nested object");
         ParseProperty(object);
       } else {
-        Unreadable(next.line, "expected a property, 'object' or 'end' but found " + Described(next));
+        Unreadable(next.line,
+                   "expected a property, 'object' or 'end' but found " + Described(next));
       }
     }
   }
@@ -164,7 +165,8 @@ private:
       if (IsSymbol(separator, ']'))
         return;
       if (!IsSymbol(separator, ','))
-        Unreadable(separator.line, "expected ',' or ']' in a set but found " + Described(separator));
+        Unreadable(separator.line,
+                   "expected ',' or ']' in a set but found " + Described(separator));
     }
   }
 
@@ -178,7 +180,8 @@ private:
   void ExpectSymbol(char symbol) {
     const Token token = lexer_.Take();
     if (!IsSymbol(token, symbol))
-      Unreadable(token.line, std::string("expected '") + symbol + "' but found " + Described(token));
+      Unreadable(token.line,
+                 std::string("expected '") + symbol + "' but found " + Described(token));
   }
 
   detail::Lexer lexer_;
@@ -186,8 +189,12 @@ private:
 
 } // namespace
 
+void Unreadable(const std::string& what) {
+  throw EParserError("Error reading form description: " + what);
+}
+
 void Unreadable(int line, const std::string& what) {
-  throw EParserError("Error reading form description: line " + std::to_string(line) + ": " + what);
+  Unreadable("line " + std::to_string(line) + ": " + what);
 }
 
 const Property* Object::Find(std::string_view propertyName) const {

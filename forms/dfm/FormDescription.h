@@ -13,16 +13,18 @@ public:
   using rtl::Exception::Exception;
 };
 
-// Throws EParserError "Error reading form description: line <line>: <what>"; every failure
-// to read a form description, the reader's and the form's, is made here.
+// Throw EParserError "Error reading form description: line <line>: <what>", or without the
+// line for what no one line holds; every failure to read a form description, the reader's and
+// the form's, is made here.
 [[noreturn]] void Unreadable(int line, const std::string& what);
+[[noreturn]] void Unreadable(const std::string& what);
 
 struct Value {
   enum class Kind { Integer, String, Identifier, Set };
   Kind kind = Kind::Integer;
-  long long integer = 0;         // Integer
-  std::string text;              // String (8-bit bytes as written) or Identifier
-  std::vector<std::string> set;  // Set: the identifiers between the brackets
+  long long integer = 0;        // Integer
+  std::string text;             // String (8-bit bytes as written) or Identifier
+  std::vector<std::string> set; // Set: the identifiers between the brackets
 };
 
 struct Property {

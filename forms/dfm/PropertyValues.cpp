@@ -39,6 +39,11 @@ bool BooleanValue(const Property& property) {
   Invalid(property, "True or False");
 }
 
+void ExpectString(const Property& property, std::string_view text) {
+  if (StringValue(property) != text)
+    Invalid(property, text);
+}
+
 void ExpectIdentifier(const Property& property, std::string_view identifier) {
   const bool emptySet =
       identifier == "[]" && property.value.kind == Value::Kind::Set && property.value.set.empty();

@@ -14,6 +14,8 @@ long long IntegerValue(const Property& property);
 int CoordinateValue(const Property& property);
 const std::string& StringValue(const Property& property);
 bool BooleanValue(const Property& property);
+// Fails unless the property is exactly the string `text`.
+void ExpectString(const Property& property, std::string_view text);
 // Fails unless the property names exactly `identifier` ("[]" stands for the empty set).
 void ExpectIdentifier(const Property& property, std::string_view identifier);
 

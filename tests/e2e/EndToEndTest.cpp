@@ -89,7 +89,7 @@ TEST_F(E2eCommands, CreateWritesTheChosenOptionsAndTheNextStartRestoresThem) {
     EXPECT_TRUE(Choose(form, " Disable"));
     // The last change with the real mouse, so the click goes through the program's loop.
     ASSERT_TRUE(BringToFront(form));
-    ASSERT_TRUE(ClickCentre(Control(form, "Button", "Pale")));
+    ASSERT_TRUE(ClickButton(Control(form, "Button", "Pale")));
     EXPECT_TRUE(WaitUntil([&] { return SelectedOptions(form) == kOtherOptions; }))
         << "selected: " << ::testing::PrintToString(SelectedOptions(form))
         << (program.Running() ? "" : ", the program has ended: exit code " +

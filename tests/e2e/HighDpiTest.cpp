@@ -9,6 +9,7 @@
 #include "e2e/Program.h"
 #include "e2e/RowName.h"
 #include "e2e/ZedWindow.h"
+#include "support/DesignedForm.h"
 #include "support/TempFolder.h"
 
 namespace e2e {
@@ -20,11 +21,10 @@ int Scaled(int designed) {
   return ::MulDiv(designed, kDpi, 96);
 }
 
-// A control at its 96-dpi bounds from the form description, relative to its parent.
+// A control of the design, found as a user finds it.
 struct DesignedControl {
   const char* name;
   HWND (*find)(HWND form);
-  int left, top, width, height;
 };
 
 HWND Button(HWND form, const char* caption) {
@@ -32,25 +32,17 @@ HWND Button(HWND form, const char* caption) {
 }
 
 const DesignedControl kControls[] = {
-    {"Button1", [](HWND form) { return Button(form, kCreateButton); }, 96, 504, 225, 33},
-    {"Button2", [](HWND form) { return Button(form, kExitButton); }, 384, 504, 137, 33},
-    {"Button3", [](HWND form) { return Button(form, kDefaultButton); }, 576, 504, 225, 33},
+    {"Button1", [](HWND form) { return Button(form, kCreateButton); }},
+    {"Button2", [](HWND form) { return Button(form, kExitButton); }},
+    {"Button3", [](HWND form) { return Button(form, kDefaultButton); }},
     {"Edit1",
      [](HWND form) {
        const auto edits = Descendants(form, "Edit");
        return edits.size() == 1 ? edits.front() : nullptr;
-     },
-     56, 152, 337, 37},
-    {"GroupBox9", [](HWND form) { return ::GetParent(Button(form, "Pale")); }, 472, 384, 385, 49},
-    {"RadioButton25", [](HWND form) { return Button(form, "Pale"); }, 280, 19, 80, 17},
-    {"RadioButton15", [](HWND form) { return Button(form, "1080p@30"); }, 48, 21, 113, 17},
-};
-
-// A self-sizing label: where it stands and the font height it was designed with.
-struct DesignedLabel {
-  const char* caption;
-  int left, top;
-  int fontHeight;
+     }},
+    {"GroupBox9", [](HWND form) { return ::GetParent(Button(form, "Pale")); }},
+    {"RadioButton25", [](HWND form) { return Button(form, "Pale"); }},
+    {"RadioButton15", [](HWND form) { return Button(form, "1080p@30"); }},
 };
 
 SIZE Frame(HWND window, int dpi) {
@@ -121,27 +113,29 @@ protected:
 };
 
 TEST_P(E2eHighDpi, WindowIsScaledFromItsDesignedPlaceAndClientSize) {
+  const auto& designed = *testing_support::kDesignedForm.bounds;
   const RECT window = ScreenRect(form_);
-  EXPECT_EQ(window.left, Scaled(170));
-  EXPECT_EQ(window.top, Scaled(133));
+  EXPECT_EQ(window.left, Scaled(designed.left));
+  EXPECT_EQ(window.top, Scaled(designed.top));
 
   const SIZE frame96 = Frame(form_, 96), frame = Frame(form_, kDpi);
   RECT client{};
   ::GetClientRect(form_, &client);
   const int tolerance = GetParam().clientTolerance;
-  EXPECT_NEAR(client.right, Scaled(929 - frame96.cx), tolerance);
-  EXPECT_NEAR(client.bottom, Scaled(607 - frame96.cy), tolerance);
+  EXPECT_NEAR(client.right, Scaled(designed.width - frame96.cx), tolerance);
+  EXPECT_NEAR(client.bottom, Scaled(designed.height - frame96.cy), tolerance);
   // The frame itself is the system's at this density.
   EXPECT_EQ(window.right - window.left - client.right, frame.cx);
   EXPECT_EQ(window.bottom - window.top - client.bottom, frame.cy);
 }
 
 TEST_P(E2eHighDpi, ControlsAreScaledFromTheirDesignedBounds) {
-  for (const auto& designed : kControls) {
-    SCOPED_TRACE(designed.name);
-    const HWND control = designed.find(form_);
-    ASSERT_NE(control, nullptr);
-    const RECT rect = RectInParent(control);
+  for (const auto& control : kControls) {
+    SCOPED_TRACE(control.name);
+    const HWND window = control.find(form_);
+    ASSERT_NE(window, nullptr);
+    const auto& designed = testing_support::DesignedBoundsOf(control.name);
+    const RECT rect = RectInParent(window);
     EXPECT_EQ(rect.left, Scaled(designed.left));
     EXPECT_EQ(rect.top, Scaled(designed.top));
     EXPECT_EQ(rect.right - rect.left, Scaled(designed.width));
@@ -150,25 +144,23 @@ TEST_P(E2eHighDpi, ControlsAreScaledFromTheirDesignedBounds) {
 }
 
 TEST_P(E2eHighDpi, LabelsSizeThemselvesWithTheirScaledFonts) {
-  const DesignedLabel labels[] = {
-      {"Configuration Utility for Derira ZED", 136, 16, -32},
-      {"Date&&Time Sync.", 40, 104, -19},
-      {"Optical Sourec Freq.", 472, 208, -19},
-  };
-  for (const auto& designed : labels) {
-    SCOPED_TRACE(designed.caption);
-    const HWND label = Control(form_, "Static", designed.caption);
+  for (const char* name : {"Label1", "Label3", "Label11"}) {
+    SCOPED_TRACE(name);
+    const auto& designed = testing_support::Designed(name);
+    const std::string caption(designed.text.value());
+    const HWND label = Control(form_, "Static", caption);
     ASSERT_NE(label, nullptr);
     const RECT rect = RectInParent(label);
-    EXPECT_EQ(rect.left, Scaled(designed.left));
-    EXPECT_EQ(rect.top, Scaled(designed.top));
-    const SIZE scaled = TextExtent(designed.caption, Scaled(designed.fontHeight));
+    EXPECT_EQ(rect.left, Scaled(designed.bounds->left));
+    EXPECT_EQ(rect.top, Scaled(designed.bounds->top));
+    const SIZE scaled = TextExtent(caption, Scaled(designed.fontHeight.value()));
     EXPECT_EQ(rect.right - rect.left, scaled.cx);
     EXPECT_EQ(rect.bottom - rect.top, scaled.cy);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, E2eHighDpi, ::testing::ValuesIn(kPrograms), RowName<ScaledProgram>);
+INSTANTIATE_TEST_SUITE_P(Programs, E2eHighDpi, ::testing::ValuesIn(kPrograms),
+                         RowName<ScaledProgram>);
 
 } // namespace
 } // namespace e2e

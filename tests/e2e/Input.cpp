@@ -1,5 +1,7 @@
 #include "e2e/Input.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 #include "e2e/Desktop.h"
@@ -28,8 +30,8 @@ bool PressChord(std::initializer_list<WORD> keys) {
   return Send(inputs);
 }
 
-bool ClickCentre(HWND window) {
-  const RECT rect = ScreenRect(window);
+bool ClickButton(HWND button) {
+  const RECT rect = ScreenRect(button);
   const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   // The press goes to the window under the cursor once the move has arrived; sent in one
   // batch, wine can deliver the press before it knows which window the cursor is over.
@@ -39,10 +41,13 @@ bool ClickCentre(HWND window) {
         return ::GetCursorPos(&at) && at.x == centre.x && at.y == centre.y;
       }))
     return false;
-  // The display learns of the move a little later than wine does; a press sent at once can
-  // still land where the pointer was before.
-  ::Sleep(100);
-  std::vector<INPUT> click{MouseAt(MOUSEEVENTF_LEFTDOWN, centre), MouseAt(MOUSEEVENTF_LEFTUP, centre)};
+  // The display learns of the move a little later than wine does, and a press sent at once
+  // can still land where the pointer was before: it waits until the button is hot, which the
+  // button becomes only once its own program has taken the move.
+  if (!WaitUntil([&] { return (::SendMessageA(button, BM_GETSTATE, 0, 0) & BST_HOT) != 0; }))
+    return false;
+  std::vector<INPUT> click{MouseAt(MOUSEEVENTF_LEFTDOWN, centre),
+                           MouseAt(MOUSEEVENTF_LEFTUP, centre)};
   return Send(click);
 }
 

@@ -10,8 +10,8 @@ namespace e2e {
 
 // Presses the keys in order and releases them in reverse, like a chord such as Alt+F4.
 bool PressChord(std::initializer_list<WORD> keys);
-// A left click at the centre of `window`.
-bool ClickCentre(HWND window);
+// A left click at the centre of a button, once the button shows the pointer over it.
+bool ClickButton(HWND button);
 
 // Makes `window` the foreground window and waits until the system agrees.
 bool BringToFront(HWND window);

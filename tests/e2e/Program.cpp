@@ -20,6 +20,9 @@ std::string BadPropertyExe() {
 std::string TruncatedFormExe() {
   return WindowsPath(ZED_TRUNCATED_FORM_EXE);
 }
+std::string MissingRadioButtonExe() {
+  return WindowsPath(ZED_MISSING_RADIO_BUTTON_EXE);
+}
 std::string NoDpiFunctionsExe() {
   return WindowsPath(ZED_NO_DPI_FUNCTIONS_EXE);
 }

@@ -18,6 +18,7 @@ std::string WindowsPath(std::string_view unixPath);
 std::string ZedSetupExe();
 std::string BadPropertyExe();
 std::string TruncatedFormExe();
+std::string MissingRadioButtonExe();
 std::string NoDpiFunctionsExe();
 std::string NoApplicationWindowExe();
 

@@ -8,6 +8,7 @@
 #include "e2e/Program.h"
 #include "e2e/RowName.h"
 #include "e2e/ZedWindow.h"
+#include "support/DesignedForm.h"
 #include "support/TempFolder.h"
 
 namespace e2e {
@@ -43,11 +44,12 @@ bool RoundTrip(HWND window) {
 }
 
 void ExpectDesignedPlace(HWND form) {
+  const auto& designed = *testing_support::kDesignedForm.bounds;
   const RECT rect = ScreenRect(form);
-  EXPECT_EQ(rect.left, 170);
-  EXPECT_EQ(rect.top, 133);
-  EXPECT_EQ(rect.right - rect.left, 929);
-  EXPECT_EQ(rect.bottom - rect.top, 607);
+  EXPECT_EQ(rect.left, designed.left);
+  EXPECT_EQ(rect.top, designed.top);
+  EXPECT_EQ(rect.right - rect.left, designed.width);
+  EXPECT_EQ(rect.bottom - rect.top, designed.height);
   EXPECT_FALSE(::IsZoomed(form));
   EXPECT_FALSE(::IsIconic(form));
 }

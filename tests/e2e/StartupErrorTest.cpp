@@ -279,6 +279,11 @@ const BrokenForm kBrokenForms[] = {
      TruncatedFormExe,
      "Zedtruncatedform",
      {"Error reading form description", "line 4", "unterminated string"}},
+    // The real description without the radio button of the option "Pale".
+    {"MissingRadioButton",
+     MissingRadioButtonExe,
+     "Zedmissingradiobutton",
+     {"Error reading form description: ", "RadioButton25"}},
 };
 
 class BrokenForms : public E2eStartupErrors, public ::testing::WithParamInterface<BrokenForm> {};

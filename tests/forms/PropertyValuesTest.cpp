@@ -11,6 +11,7 @@ namespace {
 
 using forms::dfm::CoordinateValue;
 using forms::dfm::EParserError;
+using forms::dfm::ExpectString;
 using forms::dfm::Property;
 using forms::dfm::Value;
 
@@ -42,6 +43,24 @@ TEST(PropertyValues, ACoordinateMustBeANumber) {
   text.value.text = "929";
   EXPECT_EQ(testing_support::MessageOf<EParserError>([&] { CoordinateValue(text); }),
             "Error reading form description: line 3: Width must be a number");
+}
+
+TEST(PropertyValues, AnExpectedStringMatchesByteForByte) {
+  Property name{"Font.Name", {}, 5};
+  name.value.kind = Value::Kind::String;
+  name.value.text = "MS Sans Serif";
+  EXPECT_NO_THROW(ExpectString(name, "MS Sans Serif"));
+  for (const char* other : {"MS Sans Serif ", "ms sans serif", "Arial", ""}) {
+    SCOPED_TRACE(other);
+    name.value.text = other;
+    EXPECT_EQ(
+        testing_support::MessageOf<EParserError>([&] { ExpectString(name, "MS Sans Serif"); }),
+        "Error reading form description: line 5: Font.Name must be MS Sans Serif");
+  }
+  name.value.kind = Value::Kind::Identifier;
+  name.value.text = "MS Sans Serif";
+  EXPECT_EQ(testing_support::MessageOf<EParserError>([&] { ExpectString(name, "MS Sans Serif"); }),
+            "Error reading form description: line 5: Font.Name must be a string");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "forms/Rendered.h"
 #include "forms/Unit1Form.h"
+#include "support/DesignedForm.h"
 
 namespace {
 
@@ -16,53 +17,25 @@ using forms::dfm::Object;
 using testing_support::FindComponent;
 using testing_support::Unit1Form;
 
+using testing_support::DesignedBounds;
+using testing_support::DesignedComponent;
+using testing_support::kComponents;
+using Row = DesignedComponent;
+
 using Number = std::optional<long long>;
 constexpr auto none = std::nullopt;
 
-struct Row {
-  std::string_view name;
-  std::string_view className;
-  std::string_view parent;
-  Number left, top, width, height;
-  std::optional<std::string_view> caption; // the edit's Text
-  Number fontHeight;                       // none: the parent's font
-  Number tabOrder;
-};
+Number NumberOf(std::optional<int> value) {
+  return value ? Number(*value) : none;
+}
 
-// The window first, then its components in the order in which they are created.
-const Row kComponents[] = {
-    {"Form1", "TForm1", "", 170, 133, 929, 607, "KLV-305D Derira ZED Setup Ver1.0", -11, none},
-    {"Label1", "TLabel", "Form1", 136, 16, 500, 37, "Configuration Utility for Derira ZED", -32,
-     none},
-    {"Image1", "TImage", "Form1", 704, 8, 73, 57, none, none, none},
-    {"Label3", "TLabel", "Form1", 40, 104, 146, 24, "Date&&Time Sync.", -19, none},
-    {"Label8", "TLabel", "Form1", 40, 328, 151, 24, "Video Frame Size", -19, none},
-    {"Label9", "TLabel", "Form1", 472, 104, 101, 24, "Time Stamp", -19, none},
-    {"Label10", "TLabel", "Form1", 40, 208, 112, 24, "Video Quality", -19, none},
-    {"Label11", "TLabel", "Form1", 472, 208, 174, 24, "Optical Sourec Freq.", -19, none},
-    {"Label12", "TLabel", "Form1", 480, 328, 45, 24, "Color", -19, none},
-    {"Button1", "TButton", "Form1", 96, 504, 225, 33, "Create configuration file", -19, 0},
-    {"Button2", "TButton", "Form1", 384, 504, 137, 33, "Exit", -19, 1},
-    {"Button3", "TButton", "Form1", 576, 504, 225, 33, "Default setting", -19, 2},
-    {"Edit1", "TEdit", "Form1", 56, 152, 337, 37, "   ", -24, 3},
-    {"GroupBox1", "TGroupBox", "Form1", 40, 384, 385, 49, none, none, 4},
-    {"RadioButton15", "TRadioButton", "GroupBox1", 48, 21, 113, 17, "1080p@30", -16, 0},
-    {"RadioButton16", "TRadioButton", "GroupBox1", 256, 21, 113, 17, "720p@60", -16, 1},
-    {"GroupBox6", "TGroupBox", "Form1", 472, 144, 385, 49, none, none, 5},
-    {"RadioButton17", "TRadioButton", "GroupBox6", 56, 19, 113, 17, "Enable", -16, 0},
-    {"RadioButton18", "TRadioButton", "GroupBox6", 256, 19, 113, 17, " Disable", -16, 1},
-    {"GroupBox7", "TGroupBox", "Form1", 40, 248, 385, 49, none, none, 6},
-    {"RadioButton19", "TRadioButton", "GroupBox7", 48, 19, 113, 17, "Super Fine", -16, 0},
-    {"RadioButton20", "TRadioButton", "GroupBox7", 256, 19, 113, 17, "Fine", -16, 1},
-    {"GroupBox9", "TGroupBox", "Form1", 472, 384, 385, 49, none, none, 7},
-    {"RadioButton23", "TRadioButton", "GroupBox9", 24, 19, 113, 17, "Natural", -16, 0},
-    {"RadioButton24", "TRadioButton", "GroupBox9", 160, 19, 113, 17, "Vivid", -16, 1},
-    {"RadioButton25", "TRadioButton", "GroupBox9", 280, 19, 80, 17, "Pale", -16, 2},
-    {"GroupBox8", "TGroupBox", "Form1", 472, 248, 385, 49, none, none, 8},
-    {"RadioButton21", "TRadioButton", "GroupBox8", 56, 19, 113, 17, "50Hz", -16, 0},
-    {"RadioButton22", "TRadioButton", "GroupBox8", 256, 19, 113, 17, "60Hz", -16, 1},
-    {"Timer1", "TTimer", "Form1", none, none, none, none, none, none, none},
-};
+Number BoundOf(const Row& row, int DesignedBounds::*field) {
+  return row.bounds ? Number((*row.bounds).*field) : none;
+}
+
+std::optional<std::string> TextOf(const Row& row) {
+  return row.text ? std::optional<std::string>(*row.text) : none;
+}
 
 struct Setting {
   std::string_view component;
@@ -133,14 +106,14 @@ TEST(Unit1Form, PositionsSizesTextsFontHeightsAndTabOrderAreTheTables) {
     SCOPED_TRACE(row.name);
     const Object* component = FindComponent(Unit1Form(), row.name).object;
     ASSERT_NE(component, nullptr);
-    EXPECT_EQ(IntegerOf(*component, "Left"), row.left);
-    EXPECT_EQ(IntegerOf(*component, "Top"), row.top);
-    EXPECT_EQ(IntegerOf(*component, "Width"), row.width);
-    EXPECT_EQ(IntegerOf(*component, "Height"), row.height);
+    EXPECT_EQ(IntegerOf(*component, "Left"), BoundOf(row, &DesignedBounds::left));
+    EXPECT_EQ(IntegerOf(*component, "Top"), BoundOf(row, &DesignedBounds::top));
+    EXPECT_EQ(IntegerOf(*component, "Width"), BoundOf(row, &DesignedBounds::width));
+    EXPECT_EQ(IntegerOf(*component, "Height"), BoundOf(row, &DesignedBounds::height));
     // Byte for byte: the doubled ampersand and the leading blank are part of the captions.
-    EXPECT_EQ(StringOf(*component, TextProperty(row)), row.caption);
-    EXPECT_EQ(IntegerOf(*component, "Font.Height"), row.fontHeight);
-    EXPECT_EQ(IntegerOf(*component, "TabOrder"), row.tabOrder);
+    EXPECT_EQ(StringOf(*component, TextProperty(row)), TextOf(row));
+    EXPECT_EQ(IntegerOf(*component, "Font.Height"), NumberOf(row.fontHeight));
+    EXPECT_EQ(IntegerOf(*component, "TabOrder"), NumberOf(row.tabOrder));
   }
 }
 
@@ -176,9 +149,9 @@ TEST(Unit1Form, SetsNothingBeyondTheTables) {
   for (const Row& row : kComponents) {
     SCOPED_TRACE(row.name);
     std::vector<std::string> expected;
-    if (row.left)
+    if (row.bounds)
       expected.insert(expected.end(), {"Left", "Top", "Width", "Height"});
-    if (row.caption)
+    if (row.text)
       expected.emplace_back(TextProperty(row));
     if (row.fontHeight) {
       expected.insert(expected.end(), std::begin(kFontProperties), std::end(kFontProperties));

@@ -39,9 +39,9 @@ TEST_F(UiDpi, ScalesEveryControlFromItsDesignAndTakesTheSuggestedRectangle) {
 
   ChangeDpi(96, kFormRect);
   EXPECT_EQ(Form1->Dpi(), 96);
-  EXPECT_EQ(ScreenRect(Form1->Handle()), (Box{170, 133, 929, 607}));
+  EXPECT_EQ(ScreenRect(Form1->Handle()), BoxOf(*testing_support::kDesignedForm.bounds));
   ExpectDesignedLayout(96);
-  EXPECT_EQ(PlaceInParent(Window("Button1")), (Box{96, 504, 225, 33}));
+  EXPECT_EQ(PlaceInParent(Window("Button1")), BoxOf(testing_support::DesignedBoundsOf("Button1")));
   EXPECT_EQ(FontOf(Window("Button1")).lfHeight, -19);
   EXPECT_TRUE(errors.empty());
 }

@@ -53,10 +53,7 @@ void FormTest::Open() {
 void FormTest::Show() {
   ASSERT_NE(Form1, nullptr);
   const HWND form = Form1->Handle();
-  ::SetWindowPos(Application->Handle(), nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  ::SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  ::SetForegroundWindow(form);
+  Application->ShowMainForm(SW_SHOWDEFAULT);
   ASSERT_TRUE(PumpUntil([form] {
     return ::GetForegroundWindow() == form && ::GetActiveWindow() == form && ::GetFocus();
   })) << "Form1 did not become the active window";

@@ -124,8 +124,8 @@ TEST_F(UiLayout, TabOrderAndTabStopsAreAsDesigned) {
   }
   // Among the children of one parent, the window order (which the dialog keys follow) is the
   // tab order.
-  for (const std::string_view parent : {"Form1", "GroupBox1", "GroupBox6", "GroupBox7",
-                                        "GroupBox9", "GroupBox8"}) {
+  for (const std::string_view parent :
+       {"Form1", "GroupBox1", "GroupBox6", "GroupBox7", "GroupBox9", "GroupBox8"}) {
     SCOPED_TRACE(std::string(parent));
     std::vector<int> orders;
     for (HWND child = ::GetWindow(ParentWindow(parent), GW_CHILD); child;
@@ -143,7 +143,8 @@ TEST_F(UiLayout, TheWindowOpensAtItsDesignedPlaceWithItsTitle) {
   const HWND form = Form1->Handle();
   EXPECT_EQ(ClassName(form), "TForm1");
   EXPECT_EQ(WindowText(form), kDesignedTitle);
-  EXPECT_EQ(ScreenRect(form), (Box{170, 133, 929, 607}));
+  const auto& designed = *testing_support::kDesignedForm.bounds;
+  EXPECT_EQ(ScreenRect(form), BoxOf(designed));
   const auto style = ::GetWindowLongPtrA(form, GWL_STYLE);
   EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW); // sizeable, min, max, menu
   EXPECT_FALSE(::IsZoomed(form) || ::IsIconic(form));
@@ -151,8 +152,8 @@ TEST_F(UiLayout, TheWindowOpensAtItsDesignedPlaceWithItsTitle) {
   // A frame around a client area: the virtual desktop gives top-level windows frames.
   RECT client{};
   ::GetClientRect(form, &client);
-  EXPECT_LT(client.right, 929);
-  EXPECT_LT(client.bottom, 607);
+  EXPECT_LT(client.right, designed.width);
+  EXPECT_LT(client.bottom, designed.height);
 }
 
 TEST_F(UiLayout, TheWindowColourShowsBehindLabelsFramesAndRadioButtons) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DesignedControls.h"
 #include "FormFixture.h"
 #include "Probe.h"
 #include "ScaledLayout.h"
@@ -26,6 +27,14 @@ bool HasScrollBar(int bar) {
   return !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
 }
 
+// Where the design puts the control, seen from a form scrolled `right` and `down`.
+Box Scrolled(std::string_view name, int right, int down) {
+  Box box = BoxOf(testing_support::DesignedBoundsOf(name));
+  box.left -= right;
+  box.top -= down;
+  return box;
+}
+
 class UiScrolling : public OpenFormTest {};
 
 TEST_F(UiScrolling, ASmallWindowShowsScrollBarsAndScrollingMovesTheControls) {
@@ -43,11 +52,11 @@ TEST_F(UiScrolling, ASmallWindowShowsScrollBarsAndScrollingMovesTheControls) {
   const int down = ::GetScrollPos(form, SB_VERT), right = ::GetScrollPos(form, SB_HORZ);
   EXPECT_GT(down, 0);
   EXPECT_GT(right, 0);
-  EXPECT_EQ(PlaceInParent(Window("Button1")), (Box{96 - right, 504 - down, 225, 33}));
-  EXPECT_EQ(PlaceInParent(Window("GroupBox8")), (Box{472 - right, 248 - down, 385, 49}));
-  EXPECT_EQ(PlaceInParent(Window("Label1")).top, 16 - down);
+  EXPECT_EQ(PlaceInParent(Window("Button1")), Scrolled("Button1", right, down));
+  EXPECT_EQ(PlaceInParent(Window("GroupBox8")), Scrolled("GroupBox8", right, down));
+  EXPECT_EQ(PlaceInParent(Window("Label1")).top, Scrolled("Label1", right, down).top);
   // Inside its frame a radio button stays where it was.
-  EXPECT_EQ(PlaceInParent(Window("RadioButton22")), (Box{256, 19, 113, 17}));
+  EXPECT_EQ(PlaceInParent(Window("RadioButton22")), Scrolled("RadioButton22", 0, 0));
 
   // To the far end: the last row of controls comes into view.
   ::SendMessageA(form, WM_VSCROLL, SB_BOTTOM, 0);
@@ -55,7 +64,8 @@ TEST_F(UiScrolling, ASmallWindowShowsScrollBarsAndScrollingMovesTheControls) {
   RECT client{};
   ::GetClientRect(form, &client);
   const Box button3 = PlaceInParent(Window("Button3"));
-  EXPECT_EQ(button3.top + button3.height, 537 - ::GetScrollPos(form, SB_VERT));
+  const Box designed3 = Scrolled("Button3", 0, ::GetScrollPos(form, SB_VERT));
+  EXPECT_EQ(button3.top + button3.height, designed3.top + designed3.height);
   EXPECT_LE(button3.top + button3.height, client.bottom);
   EXPECT_GT(button3.top, 0);
   const Box frame = PlaceInParent(Window("GroupBox6"));
@@ -66,13 +76,16 @@ TEST_F(UiScrolling, ASmallWindowShowsScrollBarsAndScrollingMovesTheControls) {
   EXPECT_FALSE(HasScrollBar(SB_HORZ));
   EXPECT_FALSE(HasScrollBar(SB_VERT));
   ExpectDesignedLayout(96);
-  Resize(929, 607);
+  const auto& form1 = *testing_support::kDesignedForm.bounds;
+  Resize(form1.width, form1.height);
   ExpectDesignedLayout(96);
   EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(UiScrolling, ControlsKeepTheirPlacesWhenTheWindowGrows) {
-  for (const auto& [width, height] : {std::pair{1000, 700}, std::pair{1600, 1100}, std::pair{929, 900}}) {
+  const int designedWidth = testing_support::kDesignedForm.bounds->width;
+  for (const auto& [width, height] :
+       {std::pair{1000, 700}, std::pair{1600, 1100}, std::pair{designedWidth, 900}}) {
     SCOPED_TRACE(width);
     Resize(width, height);
     EXPECT_FALSE(HasScrollBar(SB_HORZ));
