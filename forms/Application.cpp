@@ -1,4 +1,5 @@
 #include "forms/Application.h"
+#include "rtl/SysError.h"
 
 #include <commctrl.h>
 
@@ -58,26 +59,42 @@ TApplication::TApplication() : TComponent(nullptr), title_(TitleOfProgram()) {}
 TApplication::~TApplication() {
   DestroyComponents();
   mainForm_ = nullptr;
+  // Only the ending process destroys the application: the system takes the window with the
+  // process, and destroying it here first costs the close a round trip for nothing.
+  window_.Forget();
 }
 
 HWND TApplication::Handle() {
   if (!window_) {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    ::InitCommonControlsEx(&controls);
+    if (!::InitCommonControlsEx(&controls)) {
+      const int code = rtl::GetLastOSError();
+      throw rtl::EOSError("Cannot prepare the common controls", code);
+    }
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = ::GetModuleHandleA(nullptr);
     windowClass.hIcon = ::LoadIconA(windowClass.hInstance, "MAINICON");
+    if (!windowClass.hIcon) {
+      const int code = rtl::GetLastOSError();
+      throw rtl::EOSError("Cannot load the icon MAINICON", code);
+    }
     windowClass.lpszClassName = kWindowClass;
-    ::RegisterClassExA(&windowClass);
+    // Registered already when an earlier attempt made the class but not the window.
+    if (!::RegisterClassExA(&windowClass) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+      const int code = rtl::GetLastOSError();
+      throw rtl::EOSError(std::string("Cannot register the window class ") + kWindowClass, code);
+    }
     const int x = ::GetSystemMetrics(SM_CXSCREEN) / 2, y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
     window_ = UniqueWindow(
         ::CreateWindowExA(0, kWindowClass, title_.c_str(),
                           WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x,
                           y, 0, 0, nullptr, nullptr, windowClass.hInstance, nullptr));
-    if (!window_)
-      throw rtl::Exception("Cannot create the application window");
+    if (!window_) {
+      const int code = rtl::GetLastOSError();
+      throw rtl::EOSError("Cannot create the application window", code);
+    }
   }
   return window_.Get();
 }

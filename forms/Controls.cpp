@@ -1,4 +1,5 @@
 #include "forms/Controls.h"
+#include "rtl/SysError.h"
 #include "forms/WindowText.h"
 
 #include "forms/Form.h"
@@ -44,8 +45,10 @@ void TControl::CreateHandle(TForm& form, int id) {
       ScaleToDpi(design_.left, dpi), ScaleToDpi(design_.top, dpi), ScaleToDpi(design_.width, dpi),
       ScaleToDpi(design_.height, dpi), ParentWindow(form),
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleA(nullptr), nullptr));
-  if (!window_)
-    throw rtl::Exception("Cannot create the window of " + Name());
+  if (!window_) {
+    const int code = rtl::GetLastOSError();
+    throw rtl::EOSError("Cannot create the window of " + Name(), code);
+  }
   HandleCreated(form);
 }
 

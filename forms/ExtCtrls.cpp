@@ -1,4 +1,5 @@
 #include "forms/ExtCtrls.h"
+#include "rtl/SysError.h"
 
 #include "forms/Form.h"
 #include "forms/rules/DpiScale.h"
@@ -24,8 +25,10 @@ void TImage::ApplyLayout(TForm& form, int dpi) {
   picture_ = UniqueIcon(
       static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), resourceName_.c_str(),
                                       IMAGE_ICON, pictureSize_, pictureSize_, LR_DEFAULTCOLOR)));
-  if (!picture_)
-    throw rtl::Exception("Cannot load the picture " + resourceName_);
+  if (!picture_) {
+    const int code = rtl::GetLastOSError();
+    throw rtl::EOSError("Cannot load the picture " + resourceName_, code);
+  }
   ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 

@@ -1,6 +1,7 @@
 // The form at a density: every place, size, font and icon comes from the design values, scaled
 // once when the window is made and again whenever its density changes.
 #include "forms/Form.h"
+#include "rtl/SysError.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,9 +14,14 @@ namespace forms {
 namespace {
 
 UniqueIcon LoadFormIcon(const std::string& name, int widthMetric, int heightMetric, int dpi) {
-  return UniqueIcon(static_cast<HICON>(::LoadImageA(
+  UniqueIcon icon(static_cast<HICON>(::LoadImageA(
       ::GetModuleHandleA(nullptr), name.c_str(), IMAGE_ICON, SystemMetricForDpi(widthMetric, dpi),
       SystemMetricForDpi(heightMetric, dpi), 0)));
+  if (!icon) {
+    const int code = rtl::GetLastOSError();
+    throw rtl::EOSError("Cannot load the icon " + name, code);
+  }
+  return icon;
 }
 
 } // namespace
@@ -62,10 +68,15 @@ void TForm::LoadIcons(int dpi) {
 HFONT TForm::Font(int designHeight, int dpi) {
   const int height = ScaleToDpi(designHeight, dpi);
   auto& font = fonts_[height];
-  if (!font)
+  if (!font) {
     font = UniqueFont(::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kFontName));
+    if (!font) {
+      const int code = rtl::GetLastOSError();
+      throw rtl::EOSError("Cannot create the font " + std::string(kFontName), code);
+    }
+  }
   return font.Get();
 }
 

@@ -32,7 +32,7 @@ public:
 
 // A call to the system failed: the message is "<what failed>. <reason>", the reason being the
 // system's text for the code that the caller read right after the failing call, and left out
-// when the system has no text for it.
+// when the system has no text for it or the call left no code (0).
 class EOSError : public Exception {
 public:
   EOSError(std::string_view whatFailed, int code);

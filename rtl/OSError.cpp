@@ -9,6 +9,9 @@ namespace {
 
 std::string WithReason(std::string_view whatFailed, int code) {
   std::string message(whatFailed);
+  // A call that failed without saying why leaves 0, whose text would call it a success.
+  if (code == 0)
+    return message;
   if (const std::string reason = SysErrorMessage(code); !reason.empty())
     message += ". " + reason;
   return message;

@@ -32,6 +32,9 @@ TEST(OSError, LeavesTheReasonOutWhenTheSystemHasNone) {
   const std::string expected =
       reason.empty() ? "Cannot load the icon MAINICON" : "Cannot load the icon MAINICON. " + reason;
   EXPECT_EQ(rtl::EOSError("Cannot load the icon MAINICON", unknown).Message(), expected);
+  // A failure that left no code is not called a success.
+  EXPECT_EQ(rtl::EOSError("Cannot create the application window", 0).Message(),
+            "Cannot create the application window");
 }
 
 } // namespace
