@@ -1,6 +1,6 @@
 #include "forms/Controls.h"
-#include "rtl/SysError.h"
 #include "forms/WindowText.h"
+#include "rtl/SysError.h"
 
 #include "forms/Form.h"
 #include "forms/rules/DpiScale.h"

@@ -14,9 +14,9 @@ namespace forms {
 namespace {
 
 UniqueIcon LoadFormIcon(const std::string& name, int widthMetric, int heightMetric, int dpi) {
-  UniqueIcon icon(static_cast<HICON>(::LoadImageA(
-      ::GetModuleHandleA(nullptr), name.c_str(), IMAGE_ICON, SystemMetricForDpi(widthMetric, dpi),
-      SystemMetricForDpi(heightMetric, dpi), 0)));
+  UniqueIcon icon(static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), name.c_str(),
+                                                  IMAGE_ICON, SystemMetricForDpi(widthMetric, dpi),
+                                                  SystemMetricForDpi(heightMetric, dpi), 0)));
   if (!icon) {
     const int code = rtl::GetLastOSError();
     throw rtl::EOSError("Cannot load the icon " + name, code);

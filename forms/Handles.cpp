@@ -6,7 +6,11 @@ namespace {
 int live = 0;
 }
 
-int LiveHandles() { return live; }
-void CountHandle(int change) { live += change; }
+int LiveHandles() {
+  return live;
+}
+void CountHandle(int change) {
+  live += change;
+}
 
 } // namespace forms

@@ -49,9 +49,15 @@ private:
   Handle handle_ = nullptr;
 };
 
-inline void DestroyWindowHandle(HWND window) { ::DestroyWindow(window); }
-inline void DeleteGdiObject(HGDIOBJ object) { ::DeleteObject(object); }
-inline void DestroyIconHandle(HICON icon) { ::DestroyIcon(icon); }
+inline void DestroyWindowHandle(HWND window) {
+  ::DestroyWindow(window);
+}
+inline void DeleteGdiObject(HGDIOBJ object) {
+  ::DeleteObject(object);
+}
+inline void DestroyIconHandle(HICON icon) {
+  ::DestroyIcon(icon);
+}
 
 using UniqueWindow = UniqueHandle<HWND, DestroyWindowHandle>;
 using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;

@@ -47,10 +47,18 @@ public:
       return false;
     std::size_t size = 0;
     switch (random_() % 4) {
-    case 0: size = random_() % 3; break; // empty pieces too
-    case 1: size = 1 + random_() % 16; break;
-    case 2: size = 1 + random_() % 512; break;
-    default: size = 1 + random_() % 8192; break;
+    case 0:
+      size = random_() % 3;
+      break; // empty pieces too
+    case 1:
+      size = 1 + random_() % 16;
+      break;
+    case 2:
+      size = 1 + random_() % 512;
+      break;
+    default:
+      size = 1 + random_() % 8192;
+      break;
     }
     piece = text_.substr(at_, size);
     at_ += piece.size();

@@ -35,9 +35,8 @@ std::string FormatDateTime(std::string_view format, const TDateTime& value) {
     std::size_t digits;
   };
   static constexpr Field fields[] = {
-      {"yyyy", &TDateTime::year, 4}, {"mm", &TDateTime::month, 2},
-      {"dd", &TDateTime::day, 2},    {"hh", &TDateTime::hour, 2},
-      {"nn", &TDateTime::minute, 2}, {"ss", &TDateTime::second, 2},
+      {"yyyy", &TDateTime::year, 4}, {"mm", &TDateTime::month, 2},  {"dd", &TDateTime::day, 2},
+      {"hh", &TDateTime::hour, 2},   {"nn", &TDateTime::minute, 2}, {"ss", &TDateTime::second, 2},
   };
   for (const auto& field : fields)
     if (MatchesIgnoringCase(format, field.format))
@@ -48,6 +47,8 @@ std::string FormatDateTime(std::string_view format, const TDateTime& value) {
 ScopedClock::ScopedClock(std::function<TDateTime()> clock)
     : previous_(std::exchange(PinnedClock(), std::move(clock))) {}
 
-ScopedClock::~ScopedClock() { PinnedClock() = std::move(previous_); }
+ScopedClock::~ScopedClock() {
+  PinnedClock() = std::move(previous_);
+}
 
 } // namespace rtl

@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "rtl/FileSystem.h"

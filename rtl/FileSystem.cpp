@@ -6,12 +6,16 @@ namespace {
 FileSystem* current = nullptr;
 }
 
-FileSystem& CurrentFileSystem() { return current ? *current : OsFileSystem(); }
+FileSystem& CurrentFileSystem() {
+  return current ? *current : OsFileSystem();
+}
 
 ScopedFileSystem::ScopedFileSystem(FileSystem& fileSystem) : previous_(current) {
   current = &fileSystem;
 }
 
-ScopedFileSystem::~ScopedFileSystem() { current = previous_; }
+ScopedFileSystem::~ScopedFileSystem() {
+  current = previous_;
+}
 
 } // namespace rtl

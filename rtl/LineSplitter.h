@@ -35,8 +35,8 @@ private:
   LineLimits limits_;
   std::vector<std::string> lines_;
   std::string line_;
-  bool lineOpen_ = false;  // bytes of a line that has not ended yet have arrived
-  bool afterCR_ = false;   // the last line ended at a CR, so one LF is still to be skipped
+  bool lineOpen_ = false; // bytes of a line that has not ended yet have arrived
+  bool afterCR_ = false;  // the last line ended at a CR, so one LF is still to be skipped
   bool done_ = false;
 };
 

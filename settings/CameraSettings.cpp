@@ -11,18 +11,53 @@ namespace {
 
 // Codes are the camera's: not contiguous, and not the option's position.
 constexpr std::array<ChoiceGroup, kGroupCount> kGroups = {{
-      {Group::VideoSize, "VideoSize", "Video Frame Size", "Label8", "GroupBox1",
-       {{{"1080p@30", "RadioButton15", '1'}, {"720p@60", "RadioButton16", '3'}}}, 2, 0, 0},
-      {Group::VideoQuality, "VideoQuality", "Video Quality", "Label10", "GroupBox7",
-       {{{"Super Fine", "RadioButton19", '0'}, {"Fine", "RadioButton20", '1'}}}, 2, 0, 1},
-      {Group::Flicker, "Flicker", "Optical Sourec Freq.", "Label11", "GroupBox8",
-       {{{"50Hz", "RadioButton21", '0'}, {"60Hz", "RadioButton22", '1'}}}, 2, 0, 3},
-      {Group::Color, "Color", "Color", "Label12", "GroupBox9",
-       {{{"Natural", "RadioButton23", '0'},
-         {"Vivid", "RadioButton24", '1'},
-         {"Pale", "RadioButton25", '2'}}}, 3, 0, 2},
-      {Group::TimeStamp, "TimeStamp", "Time Stamp", "Label9", "GroupBox6",
-       {{{"Enable", "RadioButton17", '1'}, {" Disable", "RadioButton18", '3'}}}, 2, 0, 4},
+    {Group::VideoSize,
+     "VideoSize",
+     "Video Frame Size",
+     "Label8",
+     "GroupBox1",
+     {{{"1080p@30", "RadioButton15", '1'}, {"720p@60", "RadioButton16", '3'}}},
+     2,
+     0,
+     0},
+    {Group::VideoQuality,
+     "VideoQuality",
+     "Video Quality",
+     "Label10",
+     "GroupBox7",
+     {{{"Super Fine", "RadioButton19", '0'}, {"Fine", "RadioButton20", '1'}}},
+     2,
+     0,
+     1},
+    {Group::Flicker,
+     "Flicker",
+     "Optical Sourec Freq.",
+     "Label11",
+     "GroupBox8",
+     {{{"50Hz", "RadioButton21", '0'}, {"60Hz", "RadioButton22", '1'}}},
+     2,
+     0,
+     3},
+    {Group::Color,
+     "Color",
+     "Color",
+     "Label12",
+     "GroupBox9",
+     {{{"Natural", "RadioButton23", '0'},
+       {"Vivid", "RadioButton24", '1'},
+       {"Pale", "RadioButton25", '2'}}},
+     3,
+     0,
+     2},
+    {Group::TimeStamp,
+     "TimeStamp",
+     "Time Stamp",
+     "Label9",
+     "GroupBox6",
+     {{{"Enable", "RadioButton17", '1'}, {" Disable", "RadioButton18", '3'}}},
+     2,
+     0,
+     4},
 }};
 
 // GroupOf indexes the table by the enum.
@@ -56,7 +91,9 @@ static_assert([] {
 
 } // namespace
 
-const std::array<ChoiceGroup, kGroupCount>& ChoiceGroups() { return kGroups; }
+const std::array<ChoiceGroup, kGroupCount>& ChoiceGroups() {
+  return kGroups;
+}
 
 const ChoiceGroup& GroupOf(Group group) {
   return ChoiceGroups()[static_cast<std::size_t>(group)];
@@ -106,9 +143,13 @@ std::size_t LongestOptionLine() {
   return longest;
 }
 
-const std::array<GroupWords, kGroupCount>& OptionWords() { return kWords; }
+const std::array<GroupWords, kGroupCount>& OptionWords() {
+  return kWords;
+}
 
-const GroupWords& WordsOf(Group group) { return kWords[static_cast<std::size_t>(group)]; }
+const GroupWords& WordsOf(Group group) {
+  return kWords[static_cast<std::size_t>(group)];
+}
 
 std::optional<std::size_t> FindOptionWord(Group group, std::string_view word) {
   for (std::size_t option = 0; option < GroupOf(group).optionCount; ++option)

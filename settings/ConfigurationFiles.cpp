@@ -11,15 +11,15 @@ namespace settings {
 
 void WriteConfigurationFiles(std::string_view folder, const ChoiceSet& choices,
                              const DateTimeFields& fields) {
-  WriteWholeFiles({{PathInFolder(folder, kConfigurationFileName),
-                    ComposeConfigurationText(choices, fields)},
-                   {PathInFolder(folder, kSavedChoicesFileName), ComposeSavedChoicesText(choices)}});
+  WriteWholeFiles(
+      {{PathInFolder(folder, kConfigurationFileName), ComposeConfigurationText(choices, fields)},
+       {PathInFolder(folder, kSavedChoicesFileName), ComposeSavedChoicesText(choices)}});
 }
 
 void WriteDefaultConfigurationFiles(std::string_view folder, const DateTimeFields& fields) {
-  WriteWholeFiles({{PathInFolder(folder, kConfigurationFileName),
-                    ComposeDefaultConfigurationText(fields)},
-                   {PathInFolder(folder, kSavedChoicesFileName), ComposeDefaultSavedChoicesText()}});
+  WriteWholeFiles(
+      {{PathInFolder(folder, kConfigurationFileName), ComposeDefaultConfigurationText(fields)},
+       {PathInFolder(folder, kSavedChoicesFileName), ComposeDefaultSavedChoicesText()}});
 }
 
 } // namespace settings

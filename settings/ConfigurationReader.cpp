@@ -122,7 +122,8 @@ ConfigurationReading ReadConfigurationFile(const std::string& name) {
   std::string text(kConfigurationReadLimit, '\0');
   std::size_t length = 0;
   while (length < text.size()) {
-    const std::size_t count = rtl::ReadPiece(file, text.data() + length, text.size() - length, name);
+    const std::size_t count =
+        rtl::ReadPiece(file, text.data() + length, text.size() - length, name);
     if (count == 0)
       break;
     length += count;

@@ -28,11 +28,19 @@ std::string ComposeConfigurationText(const ChoiceSet& choices, const DateTimeFie
   const std::string videoSize = line(Group::VideoSize), videoQuality = line(Group::VideoQuality),
                     color = line(Group::Color), flicker = line(Group::Flicker),
                     timeStamp = line(Group::TimeStamp), dateTime = DateTimeLine(fields);
-  const std::array<std::string_view, 13> lines = {
-      videoSize,        videoQuality,      fixed::kRecordWithAudio,  fixed::kEV,
-      fixed::kVideoClipTime, color,        fixed::kAutoPowerOff,     flicker,
-      timeStamp,        fixed::kMotionSensitivity, fixed::kTimeStampLogoTXT, dateTime,
-      fixed::kDelete};
+  const std::array<std::string_view, 13> lines = {videoSize,
+                                                  videoQuality,
+                                                  fixed::kRecordWithAudio,
+                                                  fixed::kEV,
+                                                  fixed::kVideoClipTime,
+                                                  color,
+                                                  fixed::kAutoPowerOff,
+                                                  flicker,
+                                                  timeStamp,
+                                                  fixed::kMotionSensitivity,
+                                                  fixed::kTimeStampLogoTXT,
+                                                  dateTime,
+                                                  fixed::kDelete};
   return JoinLines(lines);
 }
 

@@ -8,11 +8,13 @@ DateTimeFields FieldsOf(const rtl::TDateTime& instant) {
           rtl::FormatDateTime("nn", instant),   rtl::FormatDateTime("ss", instant)};
 }
 
-DateTimeFields ReadDateTimeFields() { return FieldsOf(rtl::Now()); }
+DateTimeFields ReadDateTimeFields() {
+  return FieldsOf(rtl::Now());
+}
 
 std::string ClockText(const DateTimeFields& fields) {
-  return "       " + fields.year + ":" + fields.month + ":" + fields.day + "  " + fields.hour + ":" +
-         fields.minute + ":" + fields.second;
+  return "       " + fields.year + ":" + fields.month + ":" + fields.day + "  " + fields.hour +
+         ":" + fields.minute + ":" + fields.second;
 }
 
 } // namespace settings

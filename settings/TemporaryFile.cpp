@@ -22,8 +22,8 @@ std::string FolderOf(const std::string& name) {
 // A name no earlier call of this run has tried: the count goes on from call to call, and the
 // odd multiplier and the seed keep distinct counts apart in the 32 bits of the name.
 std::string NextTemporaryName(const std::string& folder) {
-  static const std::uint64_t seed = static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  static const std::uint64_t seed =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   static std::uint64_t count = 0;
   const std::uint64_t value = (seed ^ (count++ * 0x9E3779B97F4A7C15ULL)) & 0xFFFFFFFFULL;
   static constexpr char digits[] = "0123456789abcdef";

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
            local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
            local.tm_sec);
   const char* saved = "VideoSize=1\r\nVideoQuality=0\r\nColor=0\r\nFlicker=0\r\nTimeStamp=1";
-  if (write_whole(folder, "usercfg.txt", configuration) || write_whole(folder, "Save Config.txt", saved))
+  if (write_whole(folder, "usercfg.txt", configuration) ||
+      write_whole(folder, "Save Config.txt", saved))
     return 1;
   printf("%s: written\n", folder);
   return 0;

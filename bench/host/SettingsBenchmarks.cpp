@@ -9,9 +9,9 @@
 #include <string>
 
 #include "settings/ConfigurationFiles.h"
-#include "settings/FolderPath.h"
 #include "settings/ConfigurationText.h"
 #include "settings/DateTimeFields.h"
+#include "settings/FolderPath.h"
 #include "settings/RestoreSavedChoices.h"
 #include "settings/SavedChoicesText.h"
 #include "support/FakeChoiceWindow.h"

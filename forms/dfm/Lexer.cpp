@@ -128,7 +128,7 @@ Token Lexer::ScanString() {
       // Texts are 8-bit: a code that does not fit one byte has no meaning here.
       if (error != std::errc() || code > 255)
         Unreadable(line_, "character code #" + std::string(text_.substr(start, at_ - start)) +
-                        " does not fit in one byte");
+                              " does not fit in one byte");
       bytes += static_cast<char>(static_cast<unsigned char>(code));
     } else {
       break;

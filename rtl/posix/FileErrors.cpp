@@ -4,15 +4,25 @@
 
 namespace rtl {
 
-bool IsNameTakenError(int code) { return code == EEXIST; }
+bool IsNameTakenError(int code) {
+  return code == EEXIST;
+}
 
 // No program can hold a file against a rename here; a busy file is what a network share
 // answers when a program on another machine holds it.
-bool IsSharingError(int code) { return code == EBUSY || code == ETXTBSY; }
+bool IsSharingError(int code) {
+  return code == EBUSY || code == ETXTBSY;
+}
 
-bool IsNoSpaceError(int code) { return code == ENOSPC || code == EDQUOT; }
+bool IsNoSpaceError(int code) {
+  return code == ENOSPC || code == EDQUOT;
+}
 
-int AccessDeniedError() { return EACCES; }
-int IsDirectoryError() { return EISDIR; }
+int AccessDeniedError() {
+  return EACCES;
+}
+int IsDirectoryError() {
+  return EISDIR;
+}
 
 } // namespace rtl

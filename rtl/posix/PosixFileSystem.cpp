@@ -16,13 +16,15 @@ namespace rtl {
 
 namespace {
 
-int Descriptor(FileHandle file) { return static_cast<int>(file); }
+int Descriptor(FileHandle file) {
+  return static_cast<int>(file);
+}
 
 class PosixFileSystem final : public FileSystem {
 public:
   FileHandle Create(const std::string& name, CreateMode mode) override {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC |
-                      (mode == CreateMode::Exclusive ? O_EXCL : O_TRUNC);
+    const int flags =
+        O_WRONLY | O_CREAT | O_CLOEXEC | (mode == CreateMode::Exclusive ? O_EXCL : O_TRUNC);
     return Opened(::open(name.c_str(), flags, 0666));
   }
 

@@ -14,9 +14,15 @@ bool IsSharingError(int code) {
   return code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED;
 }
 
-bool IsNoSpaceError(int code) { return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL; }
+bool IsNoSpaceError(int code) {
+  return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL;
+}
 
-int AccessDeniedError() { return ERROR_ACCESS_DENIED; }
-int IsDirectoryError() { return ERROR_ACCESS_DENIED; }
+int AccessDeniedError() {
+  return ERROR_ACCESS_DENIED;
+}
+int IsDirectoryError() {
+  return ERROR_ACCESS_DENIED;
+}
 
 } // namespace rtl

@@ -10,11 +10,12 @@ namespace rtl {
 
 namespace {
 
-HANDLE Native(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
+HANDLE Native(FileHandle file) {
+  return reinterpret_cast<HANDLE>(file);
+}
 
 FileHandle Opened(HANDLE handle) {
-  return handle == INVALID_HANDLE_VALUE ? kInvalidFileHandle
-                                        : reinterpret_cast<FileHandle>(handle);
+  return handle == INVALID_HANDLE_VALUE ? kInvalidFileHandle : reinterpret_cast<FileHandle>(handle);
 }
 
 // Keeps the handle only for a file on a disk: a device or a pipe of that name (NUL, COM1, a
@@ -38,8 +39,8 @@ public:
   }
 
   FileHandle OpenRead(const std::string& name) override {
-    return OnDisk(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return OnDisk(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
   }
 
   FileHandle OpenWrite(const std::string& name) override {

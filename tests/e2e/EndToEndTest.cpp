@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "e2e/Desktop.h"
 #include "e2e/ClockReading.h"
+#include "e2e/Desktop.h"
 #include "e2e/Input.h"
 #include "e2e/Program.h"
 #include "e2e/RowName.h"
@@ -25,8 +25,8 @@ using testing_support::DateTimeOf;
 using testing_support::DefaultConfigurationText;
 using testing_support::DefaultSavedChoicesText;
 using testing_support::OptionLines;
-using testing_support::SavedChoicesText;
 using testing_support::ReadBytes;
+using testing_support::SavedChoicesText;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
@@ -92,8 +92,9 @@ TEST_F(E2eCommands, CreateWritesTheChosenOptionsAndTheNextStartRestoresThem) {
     ASSERT_TRUE(ClickButton(Control(form, "Button", "Pale")));
     EXPECT_TRUE(WaitUntil([&] { return SelectedOptions(form) == kOtherOptions; }))
         << "selected: " << ::testing::PrintToString(SelectedOptions(form))
-        << (program.Running() ? "" : ", the program has ended: exit code " +
-                                         std::to_string(program.WaitForExit(0).value_or(0)));
+        << (program.Running() ? ""
+                              : ", the program has ended: exit code " +
+                                    std::to_string(program.WaitForExit(0).value_or(0)));
 
     ASSERT_NO_FATAL_FAILURE(ExpectBothFilesWritten(
         folder_, program, form, kCreateButton,

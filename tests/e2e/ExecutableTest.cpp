@@ -60,8 +60,8 @@ public:
     std::vector<std::string> functions;
     for (const auto* import : Imports()) {
       const std::string library = String(import->Name);
-      const DWORD table = import->OriginalFirstThunk ? import->OriginalFirstThunk
-                                                     : import->FirstThunk;
+      const DWORD table =
+          import->OriginalFirstThunk ? import->OriginalFirstThunk : import->FirstThunk;
       for (std::size_t offset = Offset(table); offset != 0; offset += sizeof(IMAGE_THUNK_DATA64)) {
         const auto* thunk = At<IMAGE_THUNK_DATA64>(offset);
         if (!thunk || thunk->u1.AddressOfData == 0)
@@ -149,9 +149,9 @@ bool NewerThanWindows7(const std::string& function) {
     return function.find(part) != std::string::npos;
   };
   static const std::set<std::string, std::less<>> named{
-      "EnableNonClientDpiScaling", "GetDpiForMonitor",   "SetProcessDpiAwareness",
+      "EnableNonClientDpiScaling", "GetDpiForMonitor",       "SetProcessDpiAwareness",
       "GetProcessDpiAwareness",    "GetSystemDpiForProcess", "GetSystemTimePreciseAsFileTime",
-      "SetThreadDescription",      "WaitOnAddress",      "CreateFile2"};
+      "SetThreadDescription",      "WaitOnAddress",          "CreateFile2"};
   return endsWith("ForDpi") || function.rfind("GetDpiFor", 0) == 0 ||
          contains("DpiAwarenessContext") || named.count(function) > 0;
 }
@@ -287,9 +287,8 @@ TEST(E2eExecutable, CarriesTheProjectsVersion) {
                               std::to_string(LOWORD(fixed->dwFileVersionLS));
   EXPECT_EQ(numbers, ZED_VERSION_QUAD);
   for (const char* name : {"FileVersion", "ProductVersion"}) {
-    ASSERT_TRUE(::VerQueryValueA(info.data(),
-                                 (std::string("\\StringFileInfo\\040904E4\\") + name).c_str(),
-                                 &value, &length))
+    ASSERT_TRUE(::VerQueryValueA(
+        info.data(), (std::string("\\StringFileInfo\\040904E4\\") + name).c_str(), &value, &length))
         << name;
     EXPECT_STREQ(static_cast<const char*>(value), ZED_VERSION_QUAD) << name;
   }

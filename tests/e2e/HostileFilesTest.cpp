@@ -30,7 +30,8 @@ using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
 constexpr char kSaved[] = "Save Config.txt";
-constexpr char kFiveLines[] = "VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3\r\n";
+constexpr char kFiveLines[] =
+    "VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3\r\n";
 const Options kFiveLinesOptions{"720p@60", "Fine", "Pale", "60Hz", " Disable"};
 
 // What tells a file apart without reading a gibibyte: its size, its first bytes, its last write.
@@ -88,8 +89,12 @@ void WriteRandomBytes() {
   WriteBytes(kSaved, bytes);
 }
 
-void WriteOneLongLine() { WriteBytes(kSaved, std::string(16 * 1024 * 1024, 'V')); }
-void WriteOnlyNulBytes() { WriteBytes(kSaved, std::string(1024 * 1024, '\0')); }
+void WriteOneLongLine() {
+  WriteBytes(kSaved, std::string(16 * 1024 * 1024, 'V'));
+}
+void WriteOnlyNulBytes() {
+  WriteBytes(kSaved, std::string(1024 * 1024, '\0'));
+}
 
 struct HostileChoices {
   const char* name;
@@ -99,7 +104,9 @@ struct HostileChoices {
   const char* title;
 };
 
-void PrintTo(const HostileChoices& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const HostileChoices& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const HostileChoices kHostileChoices[] = {
     {"SparseGibibyteAfterFiveLines", WriteSparseGibibyte, nullptr, kFiveLinesOptions,
@@ -159,7 +166,8 @@ void PressAndAcknowledgeError(const Program& program, HWND form, const char* but
 TEST(E2eHostileFiles, AFolderNamedLikeTheConfigurationFileFailsBothCommandsAndKeepsTheWindow) {
   TempFolder folder;
   ASSERT_TRUE(::CreateDirectoryA("usercfg.txt", nullptr));
-  const std::string message = "Cannot create file usercfg.txt. " + SystemReason(ERROR_ACCESS_DENIED);
+  const std::string message =
+      "Cannot create file usercfg.txt. " + SystemReason(ERROR_ACCESS_DENIED);
 
   Program program(ZedSetupExe(), folder.Path());
   const HWND form = WaitForVisibleForm(program);
@@ -168,8 +176,8 @@ TEST(E2eHostileFiles, AFolderNamedLikeTheConfigurationFileFailsBothCommandsAndKe
   EXPECT_TRUE(Choose(form, "Vivid"));
   const Options chosen = SelectedOptions(form);
   // A failed command keeps what it selected: Create the user's choices, Default the defaults.
-  for (const auto& [button, selected] : {std::pair{kCreateButton, chosen},
-                                         std::pair{kDefaultButton, DefaultOptions()}}) {
+  for (const auto& [button, selected] :
+       {std::pair{kCreateButton, chosen}, std::pair{kDefaultButton, DefaultOptions()}}) {
     SCOPED_TRACE(button);
     ASSERT_NO_FATAL_FAILURE(PressAndAcknowledgeError(program, form, button, message));
     EXPECT_TRUE(program.Running());
@@ -189,7 +197,8 @@ TEST(E2eHostileFiles, AReadOnlySavedChoicesFileFailsBothCommandsAndChangesNeithe
   WriteBytes("usercfg.txt", kOldConfiguration);
   WriteBytes(kSaved, kFiveLines);
   ASSERT_TRUE(::SetFileAttributesA(kSaved, FILE_ATTRIBUTE_READONLY));
-  const std::string message = "Cannot create file Save Config.txt. " + SystemReason(ERROR_ACCESS_DENIED);
+  const std::string message =
+      "Cannot create file Save Config.txt. " + SystemReason(ERROR_ACCESS_DENIED);
 
   Program program(ZedSetupExe(), folder.Path());
   const HWND form = WaitForVisibleForm(program);

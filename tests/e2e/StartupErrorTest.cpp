@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "e2e/ClockReading.h"
 #include "e2e/Desktop.h"
 #include "e2e/ErrorBox.h"
-#include "e2e/ClockReading.h"
 #include "e2e/FileFaults.h"
 #include "e2e/Program.h"
 #include "e2e/RowName.h"
@@ -24,8 +24,8 @@ namespace {
 using testing_support::ConfigurationText;
 using testing_support::DateTimeOf;
 using testing_support::OptionLines;
-using testing_support::SavedChoicesText;
 using testing_support::ReadBytes;
+using testing_support::SavedChoicesText;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 

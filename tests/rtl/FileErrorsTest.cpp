@@ -18,7 +18,9 @@ namespace {
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-int LastError() { return rtl::OsFileSystem().LastError(); }
+int LastError() {
+  return rtl::OsFileSystem().LastError();
+}
 
 TEST(FileErrors, AnExclusiveCreateOfAnExistingNameFindsTheNameTaken) {
   TempFolder folder;

@@ -129,10 +129,12 @@ TEST(FileOpen, RefusesAFifoAtOnce) {
   TempFolder folder;
   const testing_support::Fifo fifo("Save Config.txt");
   bool readOpened = true, writeOpened = true;
-  EXPECT_TRUE(testing_support::ReturnsWithin(std::chrono::seconds(5), [&] { fifo.Release(); }, [&] {
-    readOpened = rtl::File(rtl::FileOpenRead("Save Config.txt")).IsOpen();
-    writeOpened = rtl::File(rtl::FileOpenWrite("Save Config.txt")).IsOpen();
-  }));
+  EXPECT_TRUE(testing_support::ReturnsWithin(
+      std::chrono::seconds(5), [&] { fifo.Release(); },
+      [&] {
+        readOpened = rtl::File(rtl::FileOpenRead("Save Config.txt")).IsOpen();
+        writeOpened = rtl::File(rtl::FileOpenWrite("Save Config.txt")).IsOpen();
+      }));
   EXPECT_FALSE(readOpened);
   EXPECT_FALSE(writeOpened);
 }

@@ -13,7 +13,9 @@ struct SplitCase {
 };
 
 // Rows print as their names, not as the bytes of the object.
-void PrintTo(const SplitCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SplitCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const SplitCase kCases[] = {
     {"empty text has no lines", "", {}},
@@ -29,7 +31,11 @@ const SplitCase kCases[] = {
     {"the first NUL ends the text", std::string("ab\0cd\r\nef", 9), {"ab"}},
     {"NUL right after a break", std::string("ab\r\n\0cd", 7), {"ab"}},
     {"NUL first", std::string("\0ab", 3), {}},
-    {"bytes are kept as they are", "\xEF\xBB\xBF" "a \t=\xFF", {"\xEF\xBB\xBF" "a \t=\xFF"}},
+    {"bytes are kept as they are",
+     "\xEF\xBB\xBF"
+     "a \t=\xFF",
+     {"\xEF\xBB\xBF"
+      "a \t=\xFF"}},
 };
 
 class LineSplitterCases : public testing::TestWithParam<SplitCase> {};
@@ -79,8 +85,8 @@ TEST(LineSplitterLimits, LimitsGiveTheSameLinesAsTheWholeSplitCutDown) {
   const std::string text = "VideoSize=3\r\n\nColor=22222222\rFlicker=1\n\r\nTimeStamp=3\r\nrest";
   const Lines whole = rtl::SplitLines(text);
   for (std::size_t maxLines = 1; maxLines <= whole.size() + 1; ++maxLines) {
-    Lines expected(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(
-                                                      std::min(maxLines, whole.size())));
+    Lines expected(whole.begin(),
+                   whole.begin() + static_cast<std::ptrdiff_t>(std::min(maxLines, whole.size())));
     for (auto& line : expected)
       line.resize(std::min<std::size_t>(line.size(), 8));
     EXPECT_EQ(rtl::SplitLines(text, {maxLines, 8}), expected) << maxLines << " lines";

@@ -47,15 +47,13 @@ TEST(TStringList, IndexOutsideTheListThrows) {
 
 TEST(TStringList, AFileThatCannotBeOpenedThrowsWithItsName) {
   TempFolder folder;
-  EXPECT_EQ(MessageOf<rtl::EFOpenError>(
-                [] { rtl::TStringList().LoadFromFile("Save Config.txt"); }),
+  EXPECT_EQ(MessageOf<rtl::EFOpenError>([] { rtl::TStringList().LoadFromFile("Save Config.txt"); }),
             "Cannot open file Save Config.txt");
 
   WriteBytes("Save Config.txt", "VideoSize=3");
   testing_support::FaultyFileSystem failing(testing_support::FaultPoint::OpenRead);
   rtl::ScopedFileSystem seam(failing);
-  EXPECT_EQ(MessageOf<rtl::EFOpenError>(
-                [] { rtl::TStringList().LoadFromFile("Save Config.txt"); }),
+  EXPECT_EQ(MessageOf<rtl::EFOpenError>([] { rtl::TStringList().LoadFromFile("Save Config.txt"); }),
             "Cannot open file Save Config.txt");
 }
 
@@ -100,8 +98,7 @@ TEST(TStringList, AFileHeldOpenForWritingCannotBeOpened) {
   const HANDLE writer = ::CreateFileA("Save Config.txt", GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(MessageOf<rtl::EFOpenError>(
-                [] { rtl::TStringList().LoadFromFile("Save Config.txt"); }),
+  EXPECT_EQ(MessageOf<rtl::EFOpenError>([] { rtl::TStringList().LoadFromFile("Save Config.txt"); }),
             "Cannot open file Save Config.txt");
   ::CloseHandle(writer);
   rtl::TStringList list;

@@ -29,11 +29,16 @@ TEST(CameraSettings, OptionLinesCarryTheCamerasCodes) {
     std::string line;
   };
   const Case cases[] = {
-      {Group::VideoSize, 0, "VideoSize=1"},     {Group::VideoSize, 1, "VideoSize=3"},
-      {Group::VideoQuality, 0, "VideoQuality=0"}, {Group::VideoQuality, 1, "VideoQuality=1"},
-      {Group::Flicker, 0, "Flicker=0"},         {Group::Flicker, 1, "Flicker=1"},
-      {Group::Color, 0, "Color=0"},             {Group::Color, 1, "Color=1"},
-      {Group::Color, 2, "Color=2"},             {Group::TimeStamp, 0, "TimeStamp=1"},
+      {Group::VideoSize, 0, "VideoSize=1"},
+      {Group::VideoSize, 1, "VideoSize=3"},
+      {Group::VideoQuality, 0, "VideoQuality=0"},
+      {Group::VideoQuality, 1, "VideoQuality=1"},
+      {Group::Flicker, 0, "Flicker=0"},
+      {Group::Flicker, 1, "Flicker=1"},
+      {Group::Color, 0, "Color=0"},
+      {Group::Color, 1, "Color=1"},
+      {Group::Color, 2, "Color=2"},
+      {Group::TimeStamp, 0, "TimeStamp=1"},
       {Group::TimeStamp, 1, "TimeStamp=3"},
   };
   for (const auto& c : cases) {
@@ -72,11 +77,16 @@ TEST(OptionWords, NameEveryOptionInAnyCase) {
     std::size_t option;
   };
   const Case cases[] = {
-      {Group::VideoSize, "1080p30", 0},     {Group::VideoSize, "720P60", 1},
-      {Group::VideoQuality, "Super-Fine", 0}, {Group::VideoQuality, "fine", 1},
-      {Group::Flicker, "50Hz", 0},          {Group::Flicker, "60HZ", 1},
-      {Group::Color, "natural", 0},         {Group::Color, "Vivid", 1},
-      {Group::Color, "PALE", 2},            {Group::TimeStamp, "enable", 0},
+      {Group::VideoSize, "1080p30", 0},
+      {Group::VideoSize, "720P60", 1},
+      {Group::VideoQuality, "Super-Fine", 0},
+      {Group::VideoQuality, "fine", 1},
+      {Group::Flicker, "50Hz", 0},
+      {Group::Flicker, "60HZ", 1},
+      {Group::Color, "natural", 0},
+      {Group::Color, "Vivid", 1},
+      {Group::Color, "PALE", 2},
+      {Group::TimeStamp, "enable", 0},
       {Group::TimeStamp, "Disable", 1},
   };
   for (const auto& c : cases)

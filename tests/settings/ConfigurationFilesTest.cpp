@@ -103,7 +103,9 @@ struct Refused {
   const char* named; // the file the error names
 };
 
-void PrintTo(const Refused& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Refused& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const Refused kRefused[] = {
     {"SavedChoicesReadOnly", Target::Kept, Target::ReadOnly, "Save Config.txt"},
@@ -116,8 +118,8 @@ class RefusedTarget : public testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedTarget, ChangesNeitherFileAndNamesTheOneRefused) {
   const auto& row = GetParam();
-  const auto refused = row.named == std::string("usercfg.txt") ? row.configuration
-                                                                : row.savedChoices;
+  const auto refused =
+      row.named == std::string("usercfg.txt") ? row.configuration : row.savedChoices;
   const int code =
       refused == Target::Directory ? rtl::IsDirectoryError() : rtl::AccessDeniedError();
   const std::string message =
@@ -159,7 +161,9 @@ TEST(WriteConfigurationFiles, WritesIntoTheFolderItIsGiven) {
   for (const std::string card : {"card", "card/", "two/levels", "two/levels/"}) {
     std::filesystem::create_directories(card);
     settings::WriteConfigurationFiles(card, settings::DefaultChoiceSet(), fields);
-    const auto path = [&](const char* name) { return (std::filesystem::path(card) / name).string(); };
+    const auto path = [&](const char* name) {
+      return (std::filesystem::path(card) / name).string();
+    };
     EXPECT_EQ(ReadBytes(path("usercfg.txt")),
               settings::ComposeConfigurationText(settings::DefaultChoiceSet(), fields));
     settings::WriteDefaultConfigurationFiles(card, other);

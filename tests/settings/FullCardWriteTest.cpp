@@ -48,7 +48,9 @@ struct FullCard {
   std::optional<std::string> old; // none: no target yet
 };
 
-void PrintTo(const FullCard& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FullCard& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const FullCard kFullCards[] = {
     {"NoSpaceAtCreateOverLongerFile", {FaultPoint::Create, kNoSpaceError}, kLonger},
@@ -95,7 +97,9 @@ struct InPlaceFault {
   Fault fault;
 };
 
-void PrintTo(const InPlaceFault& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const InPlaceFault& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const InPlaceFault kInPlaceFaults[] = {
     {"Open", {FaultPoint::OpenWrite, kIoError}},

@@ -44,11 +44,16 @@ struct RestoreCase {
 };
 
 // Rows print as their names, not as the bytes of the object.
-void PrintTo(const RestoreCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const RestoreCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
-const std::string kNonDefault = "VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3";
-const ChoiceSet kNonDefaultSet = With({{Group::VideoSize, 1}, {Group::VideoQuality, 1},
-                                       {Group::Color, 2}, {Group::Flicker, 1},
+const std::string kNonDefault =
+    "VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3";
+const ChoiceSet kNonDefaultSet = With({{Group::VideoSize, 1},
+                                       {Group::VideoQuality, 1},
+                                       {Group::Color, 2},
+                                       {Group::Flicker, 1},
                                        {Group::TimeStamp, 1}});
 
 const RestoreCase kRestoreCases[] = {
@@ -58,11 +63,14 @@ const RestoreCase kRestoreCases[] = {
     {"SixthAndLaterLinesChangeNothing", kNonDefault + "\r\nVideoSize=1\r\nColor=0\r\n",
      kNonDefaultSet},
     {"ByteOrderMarkSpoilsLineZeroOnly", "\xEF\xBB\xBF" + kNonDefault,
-     With({{Group::VideoQuality, 1}, {Group::Color, 2}, {Group::Flicker, 1},
+     With({{Group::VideoQuality, 1},
+           {Group::Color, 2},
+           {Group::Flicker, 1},
            {Group::TimeStamp, 1}})},
     {"CaseMatters", "videoSize=3\r\nVideoQuality=1\r\nColor=0\r\nFlicker=0\r\nTimeStamp=1",
      With({{Group::VideoQuality, 1}})},
-    {"TrailingBlankMatters", "VideoSize=3 \r\nVideoQuality=0\r\nColor=0\r\nFlicker=0\r\nTimeStamp=1",
+    {"TrailingBlankMatters",
+     "VideoSize=3 \r\nVideoQuality=0\r\nColor=0\r\nFlicker=0\r\nTimeStamp=1",
      ChoiceSet(settings::DefaultChoiceSet())},
     {"BlanksAroundEqualsMatter", "VideoSize = 3\r\nx\r\nx\r\nx\r\nTimeStamp=3",
      With({{Group::TimeStamp, 1}})},
@@ -74,9 +82,12 @@ const RestoreCase kRestoreCases[] = {
     {"DefaultSavedChoicesRestoreTheDefaults", settings::ComposeDefaultSavedChoicesText(),
      settings::DefaultChoiceSet()},
     {"LongLinesMatchNothing",
-     "VideoSize=3" + std::string(100000, ' ') + "\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\n"
-                                                "TimeStamp=3",
-     With({{Group::VideoQuality, 1}, {Group::Color, 2}, {Group::Flicker, 1},
+     "VideoSize=3" + std::string(100000, ' ') +
+         "\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\n"
+         "TimeStamp=3",
+     With({{Group::VideoQuality, 1},
+           {Group::Color, 2},
+           {Group::Flicker, 1},
            {Group::TimeStamp, 1}})},
 };
 
@@ -99,8 +110,8 @@ TEST(RestoreSavedChoices, HandlesTheGroupsInSelectionOrder) {
   WriteBytes("Save Config.txt", kNonDefault);
   FakeChoiceWindow window;
   settings::RestoreSavedChoices(settings::kWorkingFolder, window);
-  EXPECT_EQ(window.selected, std::vector<Group>(settings::kSelectionOrder.begin(),
-                                                settings::kSelectionOrder.end()));
+  EXPECT_EQ(window.selected,
+            std::vector<Group>(settings::kSelectionOrder.begin(), settings::kSelectionOrder.end()));
 }
 
 TEST(RestoreSavedChoices, WithoutAFileNothingChanges) {
@@ -119,7 +130,8 @@ TEST(RestoreSavedChoices, AnEmptyFileFailsAtLineZeroBeforeAnyChange) {
   TempFolder folder;
   WriteBytes("Save Config.txt", "");
   FakeChoiceWindow window;
-  EXPECT_EQ(MessageOf<rtl::EStringListError>([&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); }),
+  EXPECT_EQ(MessageOf<rtl::EStringListError>(
+                [&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); }),
             "List index out of bounds (0)");
   EXPECT_TRUE(window.selected.empty());
   EXPECT_EQ(window.title, "designed title");
@@ -133,7 +145,8 @@ TEST(RestoreSavedChoices, AShortFileAppliesLineZeroThenFailsAtLineFour) {
     TempFolder folder;
     WriteBytes("Save Config.txt", bytes);
     FakeChoiceWindow window;
-    EXPECT_EQ(MessageOf<rtl::EStringListError>([&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); }),
+    EXPECT_EQ(MessageOf<rtl::EStringListError>(
+                  [&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); }),
               "List index out of bounds (4)");
     EXPECT_EQ(window.choices, With({{Group::VideoSize, 1}}));
     EXPECT_EQ(window.title, "designed title");
@@ -146,7 +159,8 @@ TEST(RestoreSavedChoices, AFileThatCannotBeOpenedChangesNothing) {
   testing_support::FaultyFileSystem failing(testing_support::FaultPoint::OpenRead);
   rtl::ScopedFileSystem seam(failing);
   FakeChoiceWindow window;
-  EXPECT_EQ(MessageOf<rtl::EFOpenError>([&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); }),
+  EXPECT_EQ(MessageOf<rtl::EFOpenError>(
+                [&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); }),
             "Cannot open file Save Config.txt");
   EXPECT_TRUE(window.selected.empty());
   EXPECT_EQ(window.title, "designed title");
@@ -159,9 +173,12 @@ TEST(RestoreSavedChoices, AFifoOfThatNameFailsAtOnceAndChangesNothing) {
   const testing_support::Fifo fifo("Save Config.txt");
   FakeChoiceWindow window;
   std::string message;
-  EXPECT_TRUE(testing_support::ReturnsWithin(std::chrono::seconds(5), [&] { fifo.Release(); }, [&] {
-    message = MessageOf<rtl::EFOpenError>([&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); });
-  }));
+  EXPECT_TRUE(testing_support::ReturnsWithin(
+      std::chrono::seconds(5), [&] { fifo.Release(); },
+      [&] {
+        message = MessageOf<rtl::EFOpenError>(
+            [&] { settings::RestoreSavedChoices(settings::kWorkingFolder, window); });
+      }));
   EXPECT_EQ(message, "Cannot open file Save Config.txt");
   EXPECT_TRUE(window.selected.empty());
   EXPECT_EQ(window.title, "designed title");
@@ -193,8 +210,9 @@ TEST(RestoreSavedChoices, ReadsTheFileOfTheFolderItIsGiven) {
 
   WriteBytes("card/Save Config.txt", "VideoSize=3");
   settings::ChoiceSetHolder shortFile;
-  EXPECT_EQ(MessageOf<rtl::EStringListError>([&] { settings::RestoreSavedChoices("card/", shortFile); }),
-            "List index out of bounds (4)");
+  EXPECT_EQ(
+      MessageOf<rtl::EStringListError>([&] { settings::RestoreSavedChoices("card/", shortFile); }),
+      "List index out of bounds (4)");
   EXPECT_EQ(shortFile.Choices(), With({{Group::VideoSize, 1}}));
 
   testing_support::FaultyFileSystem failing(testing_support::FaultPoint::OpenRead);

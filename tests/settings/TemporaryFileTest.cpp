@@ -66,7 +66,9 @@ struct Clash {
   bool written;
 };
 
-void PrintTo(const Clash& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Clash& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const Clash kClashes[] = {
     {"NameExists", testing_support::kNameTakenError, 3, 4, true},
@@ -102,7 +104,9 @@ struct Held {
   bool written;
 };
 
-void PrintTo(const Held& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Held& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const Held kHeld[] = {
     {"ForThreeTries", {FaultPoint::Replace, testing_support::kSharingError, 3}, 4, 150ms, true},

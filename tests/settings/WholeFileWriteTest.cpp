@@ -79,7 +79,9 @@ struct FaultCase {
 };
 
 // Rows print as their names, not as the bytes of the object.
-void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FaultCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class WriteWholeFileFaults : public testing::TestWithParam<FaultCase> {};
 

@@ -7,8 +7,7 @@
 namespace testing_support {
 
 // The message of the `Error` that `action` throws; fails the test when it throws none.
-template <typename Error>
-std::string MessageOf(const std::function<void()>& action) {
+template <typename Error> std::string MessageOf(const std::function<void()>& action) {
   try {
     action();
   } catch (const Error& error) {

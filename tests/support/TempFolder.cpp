@@ -40,6 +40,8 @@ std::vector<std::string> EntriesIn(const fs::path& folder) {
   return names;
 }
 
-std::vector<std::string> TempFolder::Entries() const { return EntriesIn(path_); }
+std::vector<std::string> TempFolder::Entries() const {
+  return EntriesIn(path_);
+}
 
 } // namespace testing_support

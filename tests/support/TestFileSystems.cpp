@@ -22,18 +22,30 @@ int ForwardingFileSystem::Read(FileHandle file, void* buffer, int count) {
 int ForwardingFileSystem::Write(FileHandle file, const void* buffer, int count) {
   return inner_.Write(file, buffer, count);
 }
-bool ForwardingFileSystem::SetEnd(FileHandle file) { return inner_.SetEnd(file); }
-bool ForwardingFileSystem::Flush(FileHandle file) { return inner_.Flush(file); }
-bool ForwardingFileSystem::Close(FileHandle file) { return inner_.Close(file); }
+bool ForwardingFileSystem::SetEnd(FileHandle file) {
+  return inner_.SetEnd(file);
+}
+bool ForwardingFileSystem::Flush(FileHandle file) {
+  return inner_.Flush(file);
+}
+bool ForwardingFileSystem::Close(FileHandle file) {
+  return inner_.Close(file);
+}
 bool ForwardingFileSystem::Replace(const std::string& from, const std::string& to) {
   return inner_.Replace(from, to);
 }
-bool ForwardingFileSystem::Delete(const std::string& name) { return inner_.Delete(name); }
+bool ForwardingFileSystem::Delete(const std::string& name) {
+  return inner_.Delete(name);
+}
 rtl::FileAttributes ForwardingFileSystem::Attributes(const std::string& name) {
   return inner_.Attributes(name);
 }
-int ForwardingFileSystem::LastError() { return inner_.LastError(); }
-void ForwardingFileSystem::Wait(std::chrono::milliseconds time) { waited += time; }
+int ForwardingFileSystem::LastError() {
+  return inner_.LastError();
+}
+void ForwardingFileSystem::Wait(std::chrono::milliseconds time) {
+  waited += time;
+}
 
 int CountingFileSystem::Read(FileHandle file, void* buffer, int count) {
   const int done = ForwardingFileSystem::Read(file, buffer, count);

@@ -14,7 +14,9 @@ std::set<std::string> SelectedRadios() {
   return selected;
 }
 
-void Click(std::string_view name) { ::SendMessageA(Window(name), BM_CLICK, 0, 0); }
+void Click(std::string_view name) {
+  ::SendMessageA(Window(name), BM_CLICK, 0, 0);
+}
 
 std::set<std::string> DefaultRadios() {
   std::set<std::string> radios;

@@ -17,7 +17,9 @@
 namespace ui_testing {
 namespace {
 
-std::string ClockField() { return WindowText(Window("Edit1")); }
+std::string ClockField() {
+  return WindowText(Window("Edit1"));
+}
 
 class UiClock : public FormTest {};
 
@@ -79,7 +81,9 @@ struct Typing {
 };
 
 // Rows print as their names, not as the bytes of the object.
-void PrintTo(const Typing& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Typing& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const Typing kTypings[] = {
     {"SetText", [](Keyboard&) { ::SetWindowTextA(Window("Edit1"), "typed"); }},

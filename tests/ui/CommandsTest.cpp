@@ -42,15 +42,16 @@ protected:
 };
 
 TEST_F(UiCommands, CreateWritesTheChosenSettingsAndCloses) {
-  for (const auto radio : {"RadioButton16", "RadioButton18", "RadioButton20", "RadioButton22",
-                           "RadioButton25"})
+  for (const auto radio :
+       {"RadioButton16", "RadioButton18", "RadioButton20", "RadioButton22", "RadioButton25"})
     Click(radio);
   Press("Button1");
   EXPECT_EQ(ReadBytes(kConfig), "VideoSize=3\r\nVideoQuality=1\r\nRecordWithAudio=0\r\nEV=6\r\n"
                                 "VideoClipTime=5 \r\nColor=2\r\nAutoPowerOff=1\r\nFlicker=1\r\n"
                                 "TimeStamp=3\r\nMotionSensitivity=3\r\nTimeStampLogoTXT= \r\n"
                                 "DateTime=2018/12/31-23:59:59\r\ndelete=1");
-  EXPECT_EQ(ReadBytes(kSaved), "VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3");
+  EXPECT_EQ(ReadBytes(kSaved),
+            "VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3");
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{kSaved, kConfig}));
   EXPECT_TRUE(errors.empty());
   // Closing posts the quit request; the window stays until the application ends.
@@ -85,8 +86,8 @@ TEST_F(UiCommands, CreateWritesWhatTheComposersMakeOfEveryChoiceSet) {
 }
 
 TEST_F(UiCommands, DefaultSelectsTheDefaultChoicesWritesTheDefaultsAndCloses) {
-  for (const auto radio : {"RadioButton16", "RadioButton18", "RadioButton20", "RadioButton22",
-                           "RadioButton25"})
+  for (const auto radio :
+       {"RadioButton16", "RadioButton18", "RadioButton20", "RadioButton22", "RadioButton25"})
     Click(radio);
   Press("Button3");
   EXPECT_EQ(SelectedRadios(), DefaultRadios());
@@ -107,7 +108,9 @@ struct WayOut {
 };
 
 // Rows print as their names, not as the bytes of the object.
-void PrintTo(const WayOut& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const WayOut& row, std::ostream* out) {
+  *out << row.name;
+}
 
 // A real click of the title bar's close button, wherever the frame draws it.
 void ClickCloseButton(Keyboard&) {
@@ -161,7 +164,9 @@ struct Blocked {
 };
 
 // Rows print as their names, not as the bytes of the object.
-void PrintTo(const Blocked& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Blocked& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const Blocked kBlocked[] = {
     {"CreateOnReadOnlyFile", "Button1",
@@ -186,8 +191,8 @@ class UiWriteFailure : public UiCommands, public ::testing::WithParamInterface<B
 
 TEST_P(UiWriteFailure, ShowsTheReasonAndKeepsTheWindowOpen) {
   const auto& blocked = GetParam();
-  for (const auto radio : {"RadioButton16", "RadioButton18", "RadioButton20", "RadioButton22",
-                           "RadioButton25"})
+  for (const auto radio :
+       {"RadioButton16", "RadioButton18", "RadioButton20", "RadioButton22", "RadioButton25"})
     Click(radio);
   const auto chosen = SelectedRadios();
   blocked.block();
@@ -205,7 +210,8 @@ TEST_P(UiWriteFailure, ShowsTheReasonAndKeepsTheWindowOpen) {
     EXPECT_EQ(ReadBytes(kConfig), "old");
   }
   // "Default setting" selects the defaults before it writes; "Create" changes no choice.
-  EXPECT_EQ(SelectedRadios(), blocked.button == std::string_view("Button3") ? DefaultRadios() : chosen);
+  EXPECT_EQ(SelectedRadios(),
+            blocked.button == std::string_view("Button3") ? DefaultRadios() : chosen);
 
   // Once the cause is gone, the same button works.
   blocked.unblock();

@@ -196,8 +196,7 @@ TEST_F(UiErrorDisplay, AnotherErrorWhileABoxIsOpenIsShownOnceAfterIt) {
 // resources would refuse the error display's box.
 class RefusedDialogs {
 public:
-  RefusedDialogs()
-      : hook_(::SetWindowsHookExA(WH_CBT, Refuse, nullptr, ::GetCurrentThreadId())) {}
+  RefusedDialogs() : hook_(::SetWindowsHookExA(WH_CBT, Refuse, nullptr, ::GetCurrentThreadId())) {}
   ~RefusedDialogs() { ::UnhookWindowsHookEx(hook_); }
   RefusedDialogs(const RefusedDialogs&) = delete;
   RefusedDialogs& operator=(const RefusedDialogs&) = delete;

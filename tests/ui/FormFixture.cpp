@@ -18,7 +18,8 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
       return false;
     // Wakes as soon as anything arrives for the thread; the bound only keeps a condition that
     // changes without a message (another thread's work) from waiting for the deadline.
-    ::MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(std::min<long long>(left.count(), 10)),
+    ::MsgWaitForMultipleObjectsEx(0, nullptr,
+                                  static_cast<DWORD>(std::min<long long>(left.count(), 10)),
                                   QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
 }
@@ -30,7 +31,9 @@ forms::TControl& Control(std::string_view name) {
   return *control;
 }
 
-HWND Window(std::string_view name) { return Control(name).Handle(); }
+HWND Window(std::string_view name) {
+  return Control(name).Handle();
+}
 
 FormTest::FormTest() {
   Application->OnException = [this](forms::TObject*, const rtl::Exception& error) {
@@ -86,6 +89,8 @@ void FormTest::Destroy() {
   DrainMessages();
 }
 
-void FormTest::UseErrorDisplay() { Application->OnException = nullptr; }
+void FormTest::UseErrorDisplay() {
+  Application->OnException = nullptr;
+}
 
 } // namespace ui_testing

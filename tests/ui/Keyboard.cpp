@@ -26,7 +26,9 @@ LRESULT CALLBACK CountReleases(int code, WPARAM removal, LPARAM message) {
 Keyboard::Keyboard()
     : hook_(::SetWindowsHookExA(WH_GETMESSAGE, CountReleases, nullptr, ::GetCurrentThreadId())) {}
 
-Keyboard::~Keyboard() { ::UnhookWindowsHookEx(hook_); }
+Keyboard::~Keyboard() {
+  ::UnhookWindowsHookEx(hook_);
+}
 
 bool Keyboard::Press(WORD key, std::initializer_list<WORD> modifiers) {
   std::vector<INPUT> strokes;

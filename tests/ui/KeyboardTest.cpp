@@ -37,7 +37,9 @@ protected:
   }
 };
 
-TEST_F(UiKeyboard, TheFocusStartsOnTheCreateButton) { EXPECT_EQ(Focused(), "Button1"); }
+TEST_F(UiKeyboard, TheFocusStartsOnTheCreateButton) {
+  EXPECT_EQ(Focused(), "Button1");
+}
 
 TEST_F(UiKeyboard, TabVisitsTheButtonsTheFieldAndEachFramesSelectionInOrder) {
   std::vector<std::string> visited;
@@ -60,8 +62,8 @@ TEST_F(UiKeyboard, TabVisitsTheButtonsTheFieldAndEachFramesSelectionInOrder) {
 }
 
 TEST_F(UiKeyboard, TabEntersEachFrameAtItsSelectedOption) {
-  for (const auto radio : {"RadioButton16", "RadioButton18", "RadioButton20", "RadioButton25",
-                           "RadioButton22"})
+  for (const auto radio :
+       {"RadioButton16", "RadioButton18", "RadioButton20", "RadioButton25", "RadioButton22"})
     Click(radio);
   ::SetFocus(Window("Button1"));
   std::vector<std::string> visited;
@@ -135,7 +137,9 @@ struct Pressed {
 };
 
 // Rows print as their names, not as the bytes of the object.
-void PrintTo(const Pressed& row, std::ostream* out) { *out << row.focus << " " << row.key; }
+void PrintTo(const Pressed& row, std::ostream* out) {
+  *out << row.focus << " " << row.key;
+}
 
 class UiKeyboardNoDefault : public UiKeyboard, public ::testing::WithParamInterface<Pressed> {};
 
@@ -150,16 +154,14 @@ TEST_P(UiKeyboardNoDefault, EnterAndEscapePressNoButton) {
   EXPECT_TRUE(errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, UiKeyboardNoDefault,
-                         ::testing::Values(Pressed{"Edit1", VK_RETURN}, Pressed{"Edit1", VK_ESCAPE},
-                                           Pressed{"RadioButton15", VK_RETURN},
-                                           Pressed{"RadioButton15", VK_ESCAPE},
-                                           Pressed{"RadioButton21", VK_RETURN},
-                                           Pressed{"Button1", VK_ESCAPE}),
-                         [](const auto& test) {
-                           return std::string(test.param.focus) +
-                                  (test.param.key == VK_RETURN ? "Enter" : "Escape");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, UiKeyboardNoDefault,
+    ::testing::Values(Pressed{"Edit1", VK_RETURN}, Pressed{"Edit1", VK_ESCAPE},
+                      Pressed{"RadioButton15", VK_RETURN}, Pressed{"RadioButton15", VK_ESCAPE},
+                      Pressed{"RadioButton21", VK_RETURN}, Pressed{"Button1", VK_ESCAPE}),
+    [](const auto& test) {
+      return std::string(test.param.focus) + (test.param.key == VK_RETURN ? "Enter" : "Escape");
+    });
 
 } // namespace
 } // namespace ui_testing

@@ -52,7 +52,9 @@ BOOL CALLBACK ReadControl(HWND control, LPARAM box) {
 MessageBoxWatcher::MessageBoxWatcher(HWND form, WatchOptions options)
     : form_(form), options_(options), thread_([this] { Watch(); }) {}
 
-MessageBoxWatcher::~MessageBoxWatcher() { Stop(); }
+MessageBoxWatcher::~MessageBoxWatcher() {
+  Stop();
+}
 
 std::vector<SeenBox> MessageBoxWatcher::Stop() {
   stop_ = true;
@@ -62,7 +64,9 @@ std::vector<SeenBox> MessageBoxWatcher::Stop() {
   return seen_;
 }
 
-std::size_t MessageBoxWatcher::Answered() { return answered_; }
+std::size_t MessageBoxWatcher::Answered() {
+  return answered_;
+}
 
 void MessageBoxWatcher::Watch() {
   while (!stop_) {

@@ -16,9 +16,9 @@ struct SeenBox {
   std::string text;
   std::vector<std::string> buttons;
   HWND owner = nullptr;
-  bool errorIcon = false;   // an icon control showing the system's error icon
-  bool formEnabled = true;  // whether the watched form took input while the box was open
-  int mostOpenAtOnce = 1;   // the most boxes of this process on screen while this one was
+  bool errorIcon = false;  // an icon control showing the system's error icon
+  bool formEnabled = true; // whether the watched form took input while the box was open
+  int mostOpenAtOnce = 1;  // the most boxes of this process on screen while this one was
   std::vector<std::string> watchedTexts; // the watched control's texts while it was open
 };
 

@@ -31,7 +31,9 @@ struct StartUpCase {
 };
 
 // Rows print as their names, not as the bytes of the object.
-void PrintTo(const StartUpCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const StartUpCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const std::set<std::string> kDefaults = {"RadioButton15", "RadioButton17", "RadioButton19",
                                          "RadioButton21", "RadioButton23"};
