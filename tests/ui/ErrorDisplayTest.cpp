@@ -24,6 +24,16 @@ protected:
     OpenFormTest::SetUp();
     UseErrorDisplay();
   }
+
+  // After an error the program goes on: the window takes input, and a command still works.
+  void ExpectTheProgramStillAnswers() {
+    Application->ProcessMessages();
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(::IsWindowEnabled(Form1->Handle()));
+    Click("Button1");
+    EXPECT_TRUE(PumpUntil([] { return Application->Terminated(); }));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Save Config.txt", "usercfg.txt"}));
+  }
 };
 
 struct Shown {
@@ -94,13 +104,7 @@ TEST_F(UiErrorDisplay, SomethingThatIsNoExceptionShowsAnEmptyBoxAndTheProgramGoe
   EXPECT_EQ(boxes[0].caption, Application->Title());
   EXPECT_TRUE(boxes[0].errorIcon);
 
-  Application->ProcessMessages();
-  EXPECT_FALSE(Application->Terminated());
-  EXPECT_TRUE(::IsWindowEnabled(Form1->Handle()));
-  // The program still answers its user.
-  Click("Button1");
-  EXPECT_TRUE(PumpUntil([] { return Application->Terminated(); }));
-  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Save Config.txt", "usercfg.txt"}));
+  ExpectTheProgramStillAnswers();
 }
 
 TEST_F(UiErrorDisplay, AnAbortIsDroppedSilently) {
@@ -224,12 +228,7 @@ TEST_F(UiErrorDisplay, ABoxThatCannotBeShownLeavesTheProgramRunning) {
     Click("Button2");
     EXPECT_GE(RefusedDialogs::refused, 1) << "the box was not even tried";
   }
-  Application->ProcessMessages();
-  EXPECT_FALSE(Application->Terminated());
-  EXPECT_TRUE(::IsWindowEnabled(Form1->Handle()));
-  Click("Button1");
-  EXPECT_TRUE(PumpUntil([] { return Application->Terminated(); }));
-  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Save Config.txt", "usercfg.txt"}));
+  ExpectTheProgramStillAnswers();
 }
 
 } // namespace
