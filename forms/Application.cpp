@@ -123,12 +123,14 @@ void TApplication::ShowMainForm(int showCommand) {
     return;
   }
   const HWND form = mainForm_->Handle();
-  ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  // The form first: the application window only adds the task-bar button, and an owned
+  // window stands above its owner whichever is shown first.
   if (showCommand == SW_SHOWMAXIMIZED)
     ::ShowWindow(form, SW_SHOWMAXIMIZED);
   else
     ::SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   ::SetForegroundWindow(form);
 }
 

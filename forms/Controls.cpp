@@ -40,11 +40,12 @@ void TControl::CreateHandle(TForm& form, int id) {
   const auto native = NativeClass();
   // Made in its place at the form's density, so that the first layout moves nothing.
   const int dpi = form.Dpi();
+  const SIZE size = SizeAt(form, dpi);
   window_ = UniqueWindow(::CreateWindowExA(
       native.exStyle, native.className, caption_.c_str(), WS_CHILD | WS_VISIBLE | native.style,
-      ScaleToDpi(design_.left, dpi), ScaleToDpi(design_.top, dpi), ScaleToDpi(design_.width, dpi),
-      ScaleToDpi(design_.height, dpi), ParentWindow(form),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleA(nullptr), nullptr));
+      ScaleToDpi(design_.left, dpi), ScaleToDpi(design_.top, dpi), size.cx, size.cy,
+      ParentWindow(form), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      ::GetModuleHandleA(nullptr), nullptr));
   if (!window_) {
     const int code = rtl::GetLastOSError();
     throw rtl::EOSError("Cannot create the window of " + Name(), code);
@@ -52,15 +53,22 @@ void TControl::CreateHandle(TForm& form, int id) {
   HandleCreated(form);
 }
 
+HFONT TControl::FontAt(TForm& form, int dpi) const {
+  return form.Font(parentFont_ ? form.DesignFontHeight() : fontHeight_, dpi);
+}
+
+SIZE TControl::SizeAt(TForm&, int dpi) const {
+  return {ScaleToDpi(design_.width, dpi), ScaleToDpi(design_.height, dpi)};
+}
+
 void TControl::ApplyLayout(TForm& form, int dpi) {
-  const int height = parentFont_ ? form.DesignFontHeight() : fontHeight_;
-  ::SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font(height, dpi)), FALSE);
+  ::SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontAt(form, dpi)), FALSE);
   // Controls of the form itself move with its scroll position; those in a frame, with the frame.
   const POINT offset = parent_ ? POINT{0, 0} : form.ScrollOffset();
   const int left = ScaleToDpi(design_.left, dpi) - offset.x;
   const int top = ScaleToDpi(design_.top, dpi) - offset.y;
-  Place(Handle(),
-        {left, top, left + ScaleToDpi(design_.width, dpi), top + ScaleToDpi(design_.height, dpi)});
+  const SIZE size = SizeAt(form, dpi);
+  Place(Handle(), {left, top, left + size.cx, top + size.cy});
 }
 
 HBRUSH TControl::Colors(HDC dc, const TForm& form) const {
@@ -72,7 +80,8 @@ HBRUSH TControl::Colors(HDC dc, const TForm& form) const {
 RECT PlaceInParent(HWND window) {
   RECT place{};
   ::GetWindowRect(window, &place);
-  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+  ::MapWindowPoints(HWND_DESKTOP, ::GetAncestor(window, GA_PARENT),
+                    reinterpret_cast<POINT*>(&place), 2);
   return place;
 }
 

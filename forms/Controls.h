@@ -10,10 +10,10 @@ namespace forms {
 class TForm;
 class TWinControl;
 
-// Where a child window stands in its parent's client area.
+// Where a window stands in its parent's client area; a top-level window, on the screen.
 RECT PlaceInParent(HWND window);
-// Moves and sizes a child window to `place`, in its parent's client coordinates, unless it
-// stands there already.
+// Moves and sizes a window to `place`, in the coordinates of PlaceInParent, unless it stands
+// there already.
 void Place(HWND window, const RECT& place);
 
 // A control of a form: a native child window with design bounds, a caption and a font. The
@@ -62,6 +62,9 @@ protected:
   };
   virtual WindowClass NativeClass() const = 0;
   virtual void HandleCreated(TForm& /*form*/) {}
+  // The control's size at `dpi`: by default its design size, scaled.
+  virtual SIZE SizeAt(TForm& form, int dpi) const;
+  HFONT FontAt(TForm& form, int dpi) const;
   HWND ParentWindow(TForm& form) const;
 
   Bounds design_;

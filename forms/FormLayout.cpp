@@ -41,8 +41,9 @@ void TForm::ApplyDpi(int dpi, const RECT* suggested) {
                    suggested->right - suggested->left, suggested->bottom - suggested->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
   else
-    ::SetWindowPos(Handle(), nullptr, ScaleToDpi(design_.left, dpi), ScaleToDpi(design_.top, dpi),
-                   outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    Place(Handle(),
+          {ScaleToDpi(design_.left, dpi), ScaleToDpi(design_.top, dpi),
+           ScaleToDpi(design_.left, dpi) + outer.cx, ScaleToDpi(design_.top, dpi) + outer.cy});
   LoadIcons(dpi);
   UpdateScrollBars();
   ::InvalidateRect(Handle(), nullptr, TRUE);

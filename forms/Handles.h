@@ -58,10 +58,14 @@ inline void DeleteGdiObject(HGDIOBJ object) {
 inline void DestroyIconHandle(HICON icon) {
   ::DestroyIcon(icon);
 }
+inline void DeleteDCHandle(HDC dc) {
+  ::DeleteDC(dc);
+}
 
 using UniqueWindow = UniqueHandle<HWND, DestroyWindowHandle>;
 using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
 using UniqueBrush = UniqueHandle<HBRUSH, DeleteGdiObject>;
 using UniqueIcon = UniqueHandle<HICON, DestroyIconHandle>;
+using UniqueDC = UniqueHandle<HDC, DeleteDCHandle>;
 
 } // namespace forms

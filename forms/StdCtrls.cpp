@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 #include "forms/rules/DpiScale.h"
+#include "rtl/SysError.h"
 
 namespace forms {
 
@@ -9,7 +10,10 @@ namespace {
 
 void SetStyleBit(HWND window, LONG_PTR bit, bool on) {
   const LONG_PTR style = ::GetWindowLongPtrA(window, GWL_STYLE);
-  ::SetWindowLongPtrA(window, GWL_STYLE, on ? style | bit : style & ~bit);
+  const LONG_PTR wanted = on ? style | bit : style & ~bit;
+  // A style set to what it is still costs a round trip to the window server under wine.
+  if (wanted != style)
+    ::SetWindowLongPtrA(window, GWL_STYLE, wanted);
 }
 
 } // namespace
@@ -18,20 +22,21 @@ TControl::WindowClass TLabel::NativeClass() const {
   return {"STATIC", SS_LEFT, 0};
 }
 
-void TLabel::ApplyLayout(TForm& form, int dpi) {
-  // Measured with the label's own font at this density, as the static control draws it.
-  TControl::ApplyLayout(form, dpi);
-  const HDC dc = ::GetDC(Handle());
-  const HGDIOBJ previous =
-      ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(Handle(), WM_GETFONT, 0, 0)));
+SIZE TLabel::SizeAt(TForm& form, int dpi) const {
+  // Measured with the label's own font at this density, as the static control draws it, and
+  // before its window is made, so that the window is made in its size. A memory DC measures
+  // as the screen does, without a window's round trip to the server.
+  const UniqueDC dc(::CreateCompatibleDC(nullptr));
+  if (!dc) {
+    const int code = rtl::GetLastOSError();
+    throw rtl::EOSError("Cannot measure the caption of " + Name(), code);
+  }
+  ::SelectObject(dc.Get(), FontAt(form, dpi));
   RECT extent{0, 0, 0, 0};
   const std::string text = Caption();
-  ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+  ::DrawTextA(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent,
               DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
-  ::SelectObject(dc, previous);
-  ::ReleaseDC(Handle(), dc);
-  const RECT place = PlaceInParent(Handle());
-  Place(Handle(), {place.left, place.top, place.left + extent.right, place.top + extent.bottom});
+  return {extent.right, extent.bottom};
 }
 
 TControl::WindowClass TButton::NativeClass() const {
@@ -89,7 +94,9 @@ void TRadioButton::MoveTabStopHere() {
   const HWND frame = ::GetParent(Handle());
   for (HWND sibling = ::GetWindow(frame, GW_CHILD); sibling;
        sibling = ::GetWindow(sibling, GW_HWNDNEXT)) {
-    if (sibling != Handle())
+    // Asked first: setting a radio button's check changes its style, a round trip to the
+    // window server under wine, even when the check stays as it was.
+    if (sibling != Handle() && ::SendMessageA(sibling, BM_GETCHECK, 0, 0) != BST_UNCHECKED)
       ::SendMessageA(sibling, BM_SETCHECK, BST_UNCHECKED, 0);
     SetStyleBit(sibling, WS_TABSTOP, sibling == Handle());
   }

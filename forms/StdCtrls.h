@@ -7,10 +7,10 @@ namespace forms {
 class TLabel final : public TControl {
 public:
   using TControl::TControl;
-  void ApplyLayout(TForm& form, int dpi) override;
 
 private:
   WindowClass NativeClass() const override;
+  SIZE SizeAt(TForm& form, int dpi) const override;
 };
 
 class TButton final : public TControl {
