@@ -7,8 +7,8 @@
 //   bench_driver command RUNS ZED MINIMAL   "Create configuration file" clicked to the process
 //                                           gone with both files written, in ms; and the peak
 //                                           working set just before the click
-//   bench_driver idle SECONDS ZED MINIMAL   CPU time of both, open side by side for SECONDS;
-//                                           "idle_ready" and "idle_seconds" mark the interval
+//   bench_driver idle RUNS ZED MINIMAL      CPU time of each, open alone for four seconds;
+//                                           "idle_ready" and "idle_done" mark each interval
 #include <windows.h>
 
 #include <algorithm>
@@ -29,6 +29,7 @@ using bench::WorkFolder;
 
 constexpr double kPatience = 30; // seconds for anything a program should do by itself
 constexpr char kCreateButton[] = "Create configuration file";
+constexpr double kIdleSeconds = 4; // four ticks of the clock
 
 struct Subject {
   std::string key; // "zed" or "min" in the figures' names
@@ -155,36 +156,42 @@ void Command(int runs, const std::vector<Subject>& subjects) {
   }
 }
 
-void Idle(int seconds, const std::vector<Subject>& subjects) {
-  std::vector<WorkFolder> folders(subjects.size());
-  std::vector<std::unique_ptr<Child>> children;
-  std::vector<HWND> windows;
-  for (std::size_t at = 0; at < subjects.size(); ++at) {
-    children.push_back(std::make_unique<Child>(subjects[at].exe, folders[at].Path()));
-    windows.push_back(MainWindow(*children.back(), subjects[at]));
-  }
-  ::Sleep(2000); // start-up and first paint are not idle time
-  std::vector<double> before;
-  for (const auto& child : children)
-    before.push_back(child->CpuTime());
-  const double start = Now();
-  // The caller may take figures of its own between these two lines.
-  Figure("idle_ready", 1);
+// One program alone, as a user leaves it open: its CPU time over kIdleSeconds once start-up
+// and the first paint are over. The interval lies half a second clear of the clock's ticks
+// on either side, so that each run holds the same number of them. "idle_ready KEY RUN" and
+// "idle_done KEY RUN" mark it for the caller, which takes figures of its own at each.
+double IdleRun(const Subject& subject, int run) {
+  const WorkFolder folder;
+  Child child(subject.exe, folder.Path());
+  const HWND window = MainWindow(child, subject);
+  ::Sleep(1500);
+  const double before = child.CpuTime();
+  std::printf("idle_ready %s %d\n", subject.key.c_str(), run);
   std::fflush(stdout);
-  ::Sleep(static_cast<DWORD>(seconds) * 1000);
-  Figure("idle_seconds", Now() - start);
+  ::Sleep(static_cast<DWORD>(kIdleSeconds * 1000));
+  std::printf("idle_done %s %d\n", subject.key.c_str(), run);
   std::fflush(stdout);
-  for (std::size_t at = 0; at < subjects.size(); ++at) {
-    const Child& child = *children[at];
-    const std::string& key = subjects[at].key;
-    Figure("idle_" + key + "_cpu_ms", (child.CpuTime() - before[at]) * 1000);
-    Figure("idle_" + key + "_ws_kib", static_cast<double>(child.WorkingSet()) / 1024);
-    Figure("idle_" + key + "_peak_ws_kib", static_cast<double>(child.PeakWorkingSet()) / 1024);
-    Figure("idle_" + key + "_gdi_objects", child.GuiObjects(GR_GDIOBJECTS));
-    Figure("idle_" + key + "_user_objects", child.GuiObjects(GR_USEROBJECTS));
+  const double cpu = child.CpuTime() - before;
+  if (run == 0) {
+    Figure("idle_" + subject.key + "_ws_kib", static_cast<double>(child.WorkingSet()) / 1024);
+    Figure("idle_" + subject.key + "_gdi_objects", child.GuiObjects(GR_GDIOBJECTS));
+    Figure("idle_" + subject.key + "_user_objects", child.GuiObjects(GR_USEROBJECTS));
   }
+  child.Close(window);
+  return cpu;
+}
+
+void Idle(int runs, const std::vector<Subject>& subjects) {
+  std::vector<std::vector<double>> times(subjects.size());
+  Alternate(runs, subjects, "idle", [&](const Subject& subject, int run) {
+    const double cpu = IdleRun(subject, run);
+    if (run >= 0)
+      times[static_cast<std::size_t>(&subject - subjects.data())].push_back(cpu * 1000);
+  });
+  Figure("idle_runs", runs);
+  Figure("idle_seconds", kIdleSeconds);
   for (std::size_t at = 0; at < subjects.size(); ++at)
-    children[at]->Close(windows[at]);
+    Figure("idle_" + subjects[at].key + "_cpu_ms", Median(times[at]));
 }
 
 } // namespace
