@@ -1,5 +1,5 @@
 #include "forms/Application.h"
-#include "rtl/SysError.h"
+#include "rtl/Exception.h"
 
 #include <commctrl.h>
 
@@ -67,34 +67,26 @@ TApplication::~TApplication() {
 HWND TApplication::Handle() {
   if (!window_) {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    if (!::InitCommonControlsEx(&controls)) {
-      const int code = rtl::GetLastOSError();
-      throw rtl::EOSError("Cannot prepare the common controls", code);
-    }
+    if (!::InitCommonControlsEx(&controls))
+      rtl::RaiseLastOSError("Cannot prepare the common controls");
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = ::GetModuleHandleA(nullptr);
     windowClass.hIcon = ::LoadIconA(windowClass.hInstance, "MAINICON");
-    if (!windowClass.hIcon) {
-      const int code = rtl::GetLastOSError();
-      throw rtl::EOSError("Cannot load the icon MAINICON", code);
-    }
+    if (!windowClass.hIcon)
+      rtl::RaiseLastOSError("Cannot load the icon MAINICON");
     windowClass.lpszClassName = kWindowClass;
     // Registered already when an earlier attempt made the class but not the window.
-    if (!::RegisterClassExA(&windowClass) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-      const int code = rtl::GetLastOSError();
-      throw rtl::EOSError(std::string("Cannot register the window class ") + kWindowClass, code);
-    }
+    if (!::RegisterClassExA(&windowClass) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+      rtl::RaiseLastOSError("Cannot register the window class", kWindowClass);
     const int x = ::GetSystemMetrics(SM_CXSCREEN) / 2, y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
     window_ = UniqueWindow(
         ::CreateWindowExA(0, kWindowClass, title_.c_str(),
                           WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x,
                           y, 0, 0, nullptr, nullptr, windowClass.hInstance, nullptr));
-    if (!window_) {
-      const int code = rtl::GetLastOSError();
-      throw rtl::EOSError("Cannot create the application window", code);
-    }
+    if (!window_)
+      rtl::RaiseLastOSError("Cannot create the application window");
   }
   return window_.Get();
 }
