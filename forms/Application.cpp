@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "forms/ApplicationTitle.h"
 #include "forms/Form.h"
-#include "forms/rules/ApplicationText.h"
 
 namespace forms {
 
@@ -29,19 +29,6 @@ std::string ProgramFileName() {
   }
 }
 
-// The title rule in the system's ANSI code page, whose characters may take two bytes.
-std::string TitleOfProgram() {
-  std::string title(ProgramName(ProgramFileName()));
-  if (!title.empty()) {
-    char* const rest = ::CharNextA(title.data());
-    const auto restLength =
-        static_cast<DWORD>(title.size() - static_cast<std::size_t>(rest - title.data()));
-    if (restLength > 0)
-      ::CharLowerBuffA(rest, restLength);
-  }
-  return title;
-}
-
 // The show command the program was started with, or "show default" when none was given.
 int StartupShowCommand() {
   STARTUPINFOA startup{};
@@ -54,7 +41,7 @@ int StartupShowCommand() {
 
 TApplication* const Application = &instance;
 
-TApplication::TApplication() : TComponent(nullptr), title_(TitleOfProgram()) {}
+TApplication::TApplication() : TComponent(nullptr), title_(TitleFromFileName(ProgramFileName())) {}
 
 TApplication::~TApplication() {
   DestroyComponents();
