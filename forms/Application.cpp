@@ -128,13 +128,11 @@ bool TApplication::HandleMessage(bool wait) {
     terminated_ = true;
     return false;
   }
-  try {
-    if (!mainForm_ || !::IsDialogMessageA(mainForm_->Handle(), &message)) {
-      ::TranslateMessage(&message);
-      ::DispatchMessageA(&message);
-    }
-  } catch (...) {
-    HandleException(this);
+  // No catch here: every window procedure of ours is noexcept and hands what it catches to the
+  // error route, so nothing thrown comes back through the dispatch.
+  if (!mainForm_ || !::IsDialogMessageA(mainForm_->Handle(), &message)) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
   }
   return true;
 }
