@@ -1,12 +1,12 @@
 #include "forms/Application.h"
-#include "rtl/SysError.h"
+#include "rtl/Exception.h"
 
 #include <commctrl.h>
 
 #include <cstdlib>
 
+#include "forms/ApplicationTitle.h"
 #include "forms/Form.h"
-#include "forms/rules/ApplicationText.h"
 
 namespace forms {
 
@@ -29,19 +29,6 @@ std::string ProgramFileName() {
   }
 }
 
-// The title rule in the system's ANSI code page, whose characters may take two bytes.
-std::string TitleOfProgram() {
-  std::string title(ProgramName(ProgramFileName()));
-  if (!title.empty()) {
-    char* const rest = ::CharNextA(title.data());
-    const auto restLength =
-        static_cast<DWORD>(title.size() - static_cast<std::size_t>(rest - title.data()));
-    if (restLength > 0)
-      ::CharLowerBuffA(rest, restLength);
-  }
-  return title;
-}
-
 // The show command the program was started with, or "show default" when none was given.
 int StartupShowCommand() {
   STARTUPINFOA startup{};
@@ -54,7 +41,7 @@ int StartupShowCommand() {
 
 TApplication* const Application = &instance;
 
-TApplication::TApplication() : TComponent(nullptr), title_(TitleOfProgram()) {}
+TApplication::TApplication() : TComponent(nullptr), title_(TitleFromFileName(ProgramFileName())) {}
 
 TApplication::~TApplication() {
   DestroyComponents();
@@ -67,34 +54,26 @@ TApplication::~TApplication() {
 HWND TApplication::Handle() {
   if (!window_) {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    if (!::InitCommonControlsEx(&controls)) {
-      const int code = rtl::GetLastOSError();
-      throw rtl::EOSError("Cannot prepare the common controls", code);
-    }
+    if (!::InitCommonControlsEx(&controls))
+      rtl::RaiseLastOSError("Cannot prepare the common controls");
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = ::GetModuleHandleA(nullptr);
     windowClass.hIcon = ::LoadIconA(windowClass.hInstance, "MAINICON");
-    if (!windowClass.hIcon) {
-      const int code = rtl::GetLastOSError();
-      throw rtl::EOSError("Cannot load the icon MAINICON", code);
-    }
+    if (!windowClass.hIcon)
+      rtl::RaiseLastOSError("Cannot load the icon MAINICON");
     windowClass.lpszClassName = kWindowClass;
     // Registered already when an earlier attempt made the class but not the window.
-    if (!::RegisterClassExA(&windowClass) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-      const int code = rtl::GetLastOSError();
-      throw rtl::EOSError(std::string("Cannot register the window class ") + kWindowClass, code);
-    }
+    if (!::RegisterClassExA(&windowClass) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+      rtl::RaiseLastOSError("Cannot register the window class", kWindowClass);
     const int x = ::GetSystemMetrics(SM_CXSCREEN) / 2, y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
     window_ = UniqueWindow(
         ::CreateWindowExA(0, kWindowClass, title_.c_str(),
                           WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x,
                           y, 0, 0, nullptr, nullptr, windowClass.hInstance, nullptr));
-    if (!window_) {
-      const int code = rtl::GetLastOSError();
-      throw rtl::EOSError("Cannot create the application window", code);
-    }
+    if (!window_)
+      rtl::RaiseLastOSError("Cannot create the application window");
   }
   return window_.Get();
 }
@@ -149,13 +128,11 @@ bool TApplication::HandleMessage(bool wait) {
     terminated_ = true;
     return false;
   }
-  try {
-    if (!mainForm_ || !::IsDialogMessageA(mainForm_->Handle(), &message)) {
-      ::TranslateMessage(&message);
-      ::DispatchMessageA(&message);
-    }
-  } catch (...) {
-    HandleException(this);
+  // No catch here: every window procedure of ours is noexcept and hands what it catches to the
+  // error route, so nothing thrown comes back through the dispatch.
+  if (!mainForm_ || !::IsDialogMessageA(mainForm_->Handle(), &message)) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
   }
   return true;
 }

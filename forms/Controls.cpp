@@ -1,6 +1,6 @@
 #include "forms/Controls.h"
 #include "forms/WindowText.h"
-#include "rtl/SysError.h"
+#include "rtl/Exception.h"
 
 #include "forms/Form.h"
 #include "forms/rules/DpiScale.h"
@@ -46,10 +46,8 @@ void TControl::CreateHandle(TForm& form, int id) {
       ScaleToDpi(design_.left, dpi), ScaleToDpi(design_.top, dpi), size.cx, size.cy,
       ParentWindow(form), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
       ::GetModuleHandleA(nullptr), nullptr));
-  if (!window_) {
-    const int code = rtl::GetLastOSError();
-    throw rtl::EOSError("Cannot create the window of " + Name(), code);
-  }
+  if (!window_)
+    rtl::RaiseLastOSError("Cannot create the window of", Name());
   HandleCreated(form);
 }
 

@@ -1,5 +1,5 @@
 #include "forms/ExtCtrls.h"
-#include "rtl/SysError.h"
+#include "rtl/Exception.h"
 
 #include "forms/Form.h"
 #include "forms/rules/DpiScale.h"
@@ -25,10 +25,8 @@ void TImage::ApplyLayout(TForm& form, int dpi) {
   picture_ = UniqueIcon(
       static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), resourceName_.c_str(),
                                       IMAGE_ICON, pictureSize_, pictureSize_, LR_DEFAULTCOLOR)));
-  if (!picture_) {
-    const int code = rtl::GetLastOSError();
-    throw rtl::EOSError("Cannot load the picture " + resourceName_, code);
-  }
+  if (!picture_)
+    rtl::RaiseLastOSError("Cannot load the picture", resourceName_);
   ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 

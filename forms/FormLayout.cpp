@@ -1,7 +1,7 @@
 // The form at a density: every place, size, font and icon comes from the design values, scaled
 // once when the window is made and again whenever its density changes.
 #include "forms/Form.h"
-#include "rtl/SysError.h"
+#include "rtl/Exception.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,10 +17,8 @@ UniqueIcon LoadFormIcon(const std::string& name, int widthMetric, int heightMetr
   UniqueIcon icon(static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), name.c_str(),
                                                   IMAGE_ICON, SystemMetricForDpi(widthMetric, dpi),
                                                   SystemMetricForDpi(heightMetric, dpi), 0)));
-  if (!icon) {
-    const int code = rtl::GetLastOSError();
-    throw rtl::EOSError("Cannot load the icon " + name, code);
-  }
+  if (!icon)
+    rtl::RaiseLastOSError("Cannot load the icon", name);
   return icon;
 }
 
@@ -73,10 +71,8 @@ HFONT TForm::Font(int designHeight, int dpi) {
     font = UniqueFont(::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kFontName));
-    if (!font) {
-      const int code = rtl::GetLastOSError();
-      throw rtl::EOSError("Cannot create the font " + std::string(kFontName), code);
-    }
+    if (!font)
+      rtl::RaiseLastOSError("Cannot create the font", kFontName);
   }
   return font.Get();
 }

@@ -1,7 +1,7 @@
 // The form's window: its class, registered once for each form class, the window itself with
 // the object bound to it from its first message, and the controls' windows in tab order.
 #include "forms/Form.h"
-#include "rtl/SysError.h"
+#include "rtl/Exception.h"
 
 #include <algorithm>
 #include <numeric>
@@ -29,23 +29,17 @@ void TForm::CreateWindows() {
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
     windowClass.lpszClassName = className.c_str();
-    if (!::RegisterClassExA(&windowClass)) {
-      const int code = rtl::GetLastOSError();
-      throw rtl::EOSError("Cannot register the window class " + className, code);
-    }
+    if (!::RegisterClassExA(&windowClass))
+      rtl::RaiseLastOSError("Cannot register the window class", className);
   }
   brush_ = UniqueBrush(::CreateSolidBrush(color_));
-  if (!brush_) {
-    const int code = rtl::GetLastOSError();
-    throw rtl::EOSError("Cannot create the brush of " + Name(), code);
-  }
+  if (!brush_)
+    rtl::RaiseLastOSError("Cannot create the brush of", Name());
   // The window procedure takes the handle at WM_NCCREATE.
   if (!::CreateWindowExA(kExStyle, className.c_str(), caption_.c_str(), kStyle, design_.left,
                          design_.top, design_.width, design_.height, Application->Handle(), nullptr,
-                         instance, this)) {
-    const int code = rtl::GetLastOSError();
-    throw rtl::EOSError("Cannot create the window " + Name(), code);
-  }
+                         instance, this))
+    rtl::RaiseLastOSError("Cannot create the window", Name());
   windowMade_ = true;
   dpi_ = WindowDpi(Handle());
   for (const std::size_t at : CreationOrder())

@@ -2,7 +2,7 @@
 
 #include "forms/Form.h"
 #include "forms/rules/DpiScale.h"
-#include "rtl/SysError.h"
+#include "rtl/Exception.h"
 
 namespace forms {
 
@@ -27,10 +27,8 @@ SIZE TLabel::SizeAt(TForm& form, int dpi) const {
   // before its window is made, so that the window is made in its size. A memory DC measures
   // as the screen does, without a window's round trip to the server.
   const UniqueDC dc(::CreateCompatibleDC(nullptr));
-  if (!dc) {
-    const int code = rtl::GetLastOSError();
-    throw rtl::EOSError("Cannot measure the caption of " + Name(), code);
-  }
+  if (!dc)
+    rtl::RaiseLastOSError("Cannot measure the caption of", Name());
   ::SelectObject(dc.Get(), FontAt(form, dpi));
   RECT extent{0, 0, 0, 0};
   const std::string text = Caption();

@@ -42,6 +42,10 @@ private:
   int code_;
 };
 
+// Throws EOSError for the calling thread's last system error, read before anything else can
+// change it: "<whatFailed>", or "<whatFailed> <subject>" when a subject is given.
+[[noreturn]] void RaiseLastOSError(std::string_view whatFailed, std::string_view subject = {});
+
 // "Cannot create file <name>. <reason>"
 class EFCreateError : public EOSError {
 public:

@@ -22,6 +22,18 @@ std::string WithReason(std::string_view whatFailed, int code) {
 EOSError::EOSError(std::string_view whatFailed, int code)
     : Exception(WithReason(whatFailed, code)), code_(code) {}
 
+void RaiseLastOSError(std::string_view whatFailed, std::string_view subject) {
+  // Read first: building the message calls the library, which may change the code even when
+  // it succeeds.
+  const int code = GetLastOSError();
+  std::string what(whatFailed);
+  if (!subject.empty()) {
+    what += ' ';
+    what += subject;
+  }
+  throw EOSError(what, code);
+}
+
 EFCreateError::EFCreateError(std::string_view name, int code)
     : EOSError(FormatText("Cannot create file %s", name), code) {}
 

@@ -12,7 +12,9 @@ ZED_BUILD_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix googletest libcli1
 # Running the Windows programs under wine on a private display, and its screenshot.
 ZED_RUN_PACKAGES=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick)
 # The test steps beyond building and running: format, sanitizers, valgrind, fuzzing, packaging.
-ZED_TEST_PACKAGES=(clang-format clang libclang-rt-14-dev valgrind dpkg-dev)
+# The fuzzers also need clang's runtime, whose package depends on the clang installed: see
+# zed_clang_runtime_package.
+ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev)
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows
 # scaled for a high DPI still fit. Empty: no virtual desktop.
@@ -94,6 +96,16 @@ zed_ensure_packages() {
   fi
   _zed_apt install "${missing[@]}"
   zed_log "installed in $((SECONDS - t0)) s"
+}
+
+# zed_clang_runtime_package: the package of the installed clang's runtime (libFuzzer and the
+# sanitizers), which carries clang's major version: a runtime of another version does not
+# link with it.
+zed_clang_runtime_package() {
+  local version
+  version="$(clang++ -dumpversion 2>/dev/null)" || zed_die "clang++ is not installed"
+  [[ "$version" =~ ^[0-9]+ ]] || zed_die "clang++ -dumpversion gave no version: $version"
+  printf 'libclang-rt-%s-dev\n' "${BASH_REMATCH[0]}"
 }
 
 # ---------------------------------------------------------------------------------------

@@ -82,7 +82,7 @@ CommandFigures CommandRun(const Subject& subject) {
   const double peakKiB = static_cast<double>(child.PeakWorkingSet()) / 1024;
   const double clicked = Now();
   ::PostMessageA(button, BM_CLICK, 0, 0);
-  // Where the time goes: the files are written last to first, so the second one in place
+  // Where the time goes: both programs write usercfg.txt first, so Save Config.txt in place
   // means both are; what follows is closing down.
   double written = 0;
   while (!child.WaitForExit(1)) {

@@ -2,11 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#endif
+
 #include "rtl/Exception.h"
 #include "rtl/FileErrors.h"
 #include "rtl/SysError.h"
 
 namespace {
+
+void SetLastOSError(int code) {
+#ifdef _WIN32
+  ::SetLastError(static_cast<DWORD>(code));
+#else
+  errno = code;
+#endif
+}
 
 TEST(OSError, SaysWhatFailedAndTheSystemsReasonForTheCode) {
   const int code = rtl::AccessDeniedError();
@@ -35,6 +49,34 @@ TEST(OSError, LeavesTheReasonOutWhenTheSystemHasNone) {
   // A failure that left no code is not called a success.
   EXPECT_EQ(rtl::EOSError("Cannot create the application window", 0).Message(),
             "Cannot create the application window");
+}
+
+TEST(RaiseLastOSError, ThrowsTheLastErrorWithWhatFailedAndItsSubject) {
+  const int denied = rtl::AccessDeniedError();
+  const std::string reason = rtl::SysErrorMessage(denied);
+  const struct {
+    const char* whatFailed;
+    const char* subject;
+    int code;
+    std::string message;
+  } cases[] = {
+      {"Cannot register the window class", "TForm1", denied,
+       "Cannot register the window class TForm1. " + reason},
+      {"Cannot prepare the common controls", "", denied,
+       "Cannot prepare the common controls. " + reason},
+      {"Cannot create the window of", "Button1", 0, "Cannot create the window of Button1"},
+  };
+  for (const auto& c : cases) {
+    SetLastOSError(c.code);
+    try {
+      rtl::RaiseLastOSError(c.whatFailed, c.subject);
+    } catch (const rtl::EOSError& error) {
+      EXPECT_EQ(error.Message(), c.message);
+      EXPECT_EQ(error.Code(), c.code) << c.message;
+      continue;
+    }
+    ADD_FAILURE() << "nothing thrown for " << c.message;
+  }
 }
 
 } // namespace

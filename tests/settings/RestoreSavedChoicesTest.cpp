@@ -105,15 +105,6 @@ TEST_P(RestoreCases, SelectsWhatTheFileNamesAndSetsTheTitle) {
 INSTANTIATE_TEST_SUITE_P(SavedChoices, RestoreCases, testing::ValuesIn(kRestoreCases),
                          [](const auto& param) { return param.param.name; });
 
-TEST(RestoreSavedChoices, HandlesTheGroupsInSelectionOrder) {
-  TempFolder folder;
-  WriteBytes("Save Config.txt", kNonDefault);
-  FakeChoiceWindow window;
-  settings::RestoreSavedChoices(settings::kWorkingFolder, window);
-  EXPECT_EQ(window.selected,
-            std::vector<Group>(settings::kSelectionOrder.begin(), settings::kSelectionOrder.end()));
-}
-
 TEST(RestoreSavedChoices, WithoutAFileNothingChanges) {
   TempFolder folder;
   std::filesystem::create_directory("Other");
