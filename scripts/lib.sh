@@ -15,6 +15,8 @@ ZED_RUN_PACKAGES=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick)
 # The fuzzers also need clang's runtime, whose package depends on the clang installed: see
 # zed_clang_runtime_package.
 ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev)
+# Packing a release (cpack's package needs dpkg-shlibdeps) and reading its files back.
+ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows
 # scaled for a high DPI still fit. Empty: no virtual desktop.
@@ -122,6 +124,11 @@ zed_build() {
     cmake --preset "$preset" --log-level=NOTICE
     cmake --build --preset "$preset" -j 2 "${targets[@]}"
   )
+}
+
+# zed_project_version TREE: the CMake project's version, as the configured build TREE has it.
+zed_project_version() {
+  sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
 }
 
 # ---------------------------------------------------------------------------------------
