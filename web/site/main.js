@@ -127,7 +127,9 @@ async function run(command) {
 // Keeps the page usable whatever a command meets: the error is shown and the buttons work again.
 function command(button, action) {
   button.addEventListener("click", async () => {
+    const form = element("settings");
     const buttons = document.querySelectorAll(".commands button");
+    form.setAttribute("aria-busy", "true");
     for (const each of buttons) each.disabled = true;
     try {
       await action();
@@ -136,6 +138,9 @@ function command(button, action) {
     } finally {
       for (const each of buttons) each.disabled = false;
       button.focus();
+      form.setAttribute("aria-busy", "false");
+      // How many commands have ended: what a test or a benchmark waits for.
+      form.dataset.ended = String(Number(form.dataset.ended || 0) + 1);
     }
   });
 }
