@@ -68,13 +68,17 @@ export class WriteError extends Error {
 }
 
 // Writes each { name, bytes } in order. A folder of any of the names stops the command before
-// anything is written; any other failure stops at the file that fails.
+// anything is written; any other failure stops at the file that fails, and a file that the
+// command created for it goes again, as the window leaves no file it could not write.
 export async function writeFiles(folder, files) {
+  const existed = [];
   for (const [index, { name }] of files.entries()) {
     try {
       await folder.getFileHandle(name);
+      existed.push(true);
     } catch (error) {
       if (error.name !== "NotFoundError") throw new WriteError(index, error);
+      existed.push(false);
     }
   }
   for (const [index, { name, bytes }] of files.entries()) {
@@ -87,6 +91,7 @@ export async function writeFiles(folder, files) {
     } catch (error) {
       // The browser writes to a copy beside the file: dropping it leaves the file as it was.
       if (writable) await writable.abort().catch(() => {});
+      if (!existed[index]) await folder.removeEntry(name).catch(() => {});
       throw new WriteError(index, error);
     }
   }

@@ -60,6 +60,7 @@ function standInPicker() {
       kind: "directory",
       name: card.name,
       getFileHandle: async (name, options) => wrapFile(await card.getFileHandle(name, options)),
+      removeEntry: (name, options) => card.removeEntry(name, options),
     };
   };
 }
