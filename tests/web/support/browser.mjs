@@ -82,9 +82,10 @@ function pinClock(fields, running) {
 }
 
 // A page in a context of its own. Options: clock [y, m, d, h, n, s] (pinned), running (the
-// pinned clock goes on), timeZone, picker: false for a browser without the folder API.
+// pinned clock goes on), timeZone, picker: false for a browser without the folder API,
+// "native" for the browser's own picker.
 export async function openPage(browser, url, { clock, running = false, timeZone = "Europe/Berlin",
-  picker = true, viewport = { width: 1024, height: 800 } } = {}) {
+  picker = true, viewport = { width: 1024, height: 800 }, bypassCSP = false } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const requests = [];
@@ -92,10 +93,13 @@ export async function openPage(browser, url, { clock, running = false, timeZone 
   const errors = [];
   page.on("pageerror", (error) => errors.push(error));
   await page.setViewport(viewport);
+  // Only for the accessibility audit, whose script the page's policy rightly refuses.
+  if (bypassCSP) await page.setBypassCSP(true);
   await page.emulateTimezone(timeZone);
   if (clock) await page.evaluateOnNewDocument(pinClock, clock, running);
-  await page.evaluateOnNewDocument(picker ? standInPicker
-    : () => { delete window.showDirectoryPicker; delete Window.prototype.showDirectoryPicker; });
+  if (picker !== "native")
+    await page.evaluateOnNewDocument(picker ? standInPicker
+      : () => { delete window.showDirectoryPicker; delete Window.prototype.showDirectoryPicker; });
   if (url) await goTo(page, url);
   return { context, page, requests, errors };
 }
