@@ -1,7 +1,6 @@
 // Draws the program's two pictures and writes them as .ico files: icongen OUTDIR
 // writes OUTDIR/MainIcon.ico and OUTDIR/Cogwheels.ico. icongen --png OUTDIR writes the
-// program's icon as OUTDIR/icon-192.png and OUTDIR/icon-512.png, the sizes a web page's
-// manifest asks for.
+// program's icon as OUTDIR/icon-192.png, the size a web page's manifest needs to be installed.
 //
 // The output must be the same bytes on every run and every IEEE-754 machine, because the
 // committed files are compared with it. So the geometry uses only + - * / (each correctly
@@ -351,10 +350,7 @@ bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--png") {
     const std::string dir = argv[2];
-    return Write(dir + "/icon-192.png", PngFile(MainIcon(192))) &&
-                   Write(dir + "/icon-512.png", PngFile(MainIcon(512)))
-               ? 0
-               : 1;
+    return Write(dir + "/icon-192.png", PngFile(MainIcon(192))) ? 0 : 1;
   }
   if (argc != 2) {
     std::fprintf(stderr, "usage: icongen OUTDIR | icongen --png OUTDIR\n");
