@@ -1,21 +1,12 @@
 // A file the browser will not write is reported with its name and the browser's reason, nothing
 // after it is written, and the page stays usable; usercfg.txt is always written first.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { launch, message, openPage, press, readCard, seedCard } from "./support/browser.mjs";
-import { serve } from "./support/server.mjs";
-import { choiceFiles, siteDir } from "./support/site.mjs";
+import { describe, it } from "node:test";
+import { message, openPage, press, readCard, seedCard } from "./support/browser.mjs";
+import { servedSite } from "./support/fixture.mjs";
+import { choiceFiles } from "./support/site.mjs";
 
-let chromium;
-let server;
-before(async () => {
-  chromium = await launch();
-  server = await serve(siteDir);
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 const setFaults = (page, faults) => page.evaluate((value) => {
   window.zedCardFaults = value;
@@ -24,7 +15,7 @@ const setFaults = (page, faults) => page.evaluate((value) => {
 
 describe("A write that fails", () => {
   it("names usercfg.txt and the browser's reason, writes nothing else, and can be pressed again", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url, { clock: [2018, 7, 4, 9, 5, 3] });
+    const { page, context } = await openPage(site.browser, site.url, { clock: [2018, 7, 4, 9, 5, 3] });
     await setFaults(page, { "usercfg.txt": { createWritable: "NoModificationAllowedError" } });
     await press(page, "choose");
     await press(page, "create");
@@ -41,7 +32,7 @@ describe("A write that fails", () => {
   });
 
   it("stops at Save Config.txt after usercfg.txt is written", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url, { clock: [2018, 7, 4, 9, 5, 3] });
+    const { page, context } = await openPage(site.browser, site.url, { clock: [2018, 7, 4, 9, 5, 3] });
     await setFaults(page, { "Save Config.txt": { createWritable: "InvalidStateError" } });
     await press(page, "choose");
     await press(page, "create");
@@ -51,7 +42,7 @@ describe("A write that fails", () => {
   });
 
   it("writes neither file when a folder has the name of one of them", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url);
+    const { page, context } = await openPage(site.browser, site.url);
     await seedCard(page, { "Save Config.txt": null });
     await press(page, "choose");
     await press(page, "create");
@@ -61,7 +52,7 @@ describe("A write that fails", () => {
   });
 
   it("says in plain words that a full card is written by ZedSetup.exe and zedcfg", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url);
+    const { page, context } = await openPage(site.browser, site.url);
     await setFaults(page, { "usercfg.txt": { createWritable: "QuotaExceededError" } });
     await press(page, "choose");
     await press(page, "create");

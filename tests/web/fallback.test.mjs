@@ -4,22 +4,13 @@ import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { after, before, describe, it } from "node:test";
-import { checkedDigits, launch, message, openPage, press, selectDigits } from "./support/browser.mjs";
+import { describe, it } from "node:test";
+import { checkedDigits, message, openPage, press, selectDigits } from "./support/browser.mjs";
 import { downloadsOf } from "./support/downloads.mjs";
-import { serve } from "./support/server.mjs";
-import { choiceFiles, defaultFiles, siteDir } from "./support/site.mjs";
+import { servedSite } from "./support/fixture.mjs";
+import { choiceFiles, defaultFiles } from "./support/site.mjs";
 
-let chromium;
-let server;
-before(async () => {
-  chromium = await launch();
-  server = await serve(siteDir);
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 async function download(page, downloads) {
   await page.click("#download-configuration");
@@ -29,9 +20,9 @@ async function download(page, downloads) {
 
 describe("Without the folder API", () => {
   it("offers no folder button and both files of a command as downloads", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url,
+    const { page, context } = await openPage(site.browser, site.url,
       { clock: [2018, 12, 31, 23, 59, 59], picker: false });
-    const downloads = await downloadsOf(chromium.browser, context);
+    const downloads = await downloadsOf(site.browser, context);
     assert.equal(await page.$eval("#choose", (button) => button.hidden), true);
     assert.equal(await page.$eval("#downloads", (section) => section.hidden), true);
     await selectDigits(page, "10111");
@@ -43,9 +34,9 @@ describe("Without the folder API", () => {
   });
 
   it("offers the default files after Default setting", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url,
+    const { page, context } = await openPage(site.browser, site.url,
       { clock: [2020, 2, 29, 12, 0, 0], picker: false });
-    const downloads = await downloadsOf(chromium.browser, context);
+    const downloads = await downloadsOf(site.browser, context);
     await selectDigits(page, "11121");
     await press(page, "default");
     assert.equal(await checkedDigits(page), "00000");
@@ -56,7 +47,7 @@ describe("Without the folder API", () => {
 
   it("restores the choices of a Save Config.txt chosen with the file input", async () => {
     const folder = mkdtempSync(join(tmpdir(), "zed-web-restore-"));
-    const { page, context } = await openPage(chromium.browser, server.url, { picker: false });
+    const { page, context } = await openPage(site.browser, site.url, { picker: false });
     const cases = [
       ["VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3", "11121", "Save Config.txt: 720p@60, Fine, 60Hz, Pale, Disable"],
       ["VideoSize=3", "11121", "List index out of bounds (4)"],

@@ -1,22 +1,13 @@
 // Both commands write, through the page's real write path into the chosen folder, exactly the
 // bytes the native tests expect: every choice set, the default, and the clock with its lead.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { cardLines, checkedDigits, launch, message, openPage, press, readCard, selectDigits }
+import { describe, it } from "node:test";
+import { cardLines, checkedDigits, message, openPage, press, readCard, selectDigits }
   from "./support/browser.mjs";
-import { serve } from "./support/server.mjs";
-import { choiceFiles, choiceSets, defaultFiles, siteDir } from "./support/site.mjs";
+import { servedSite } from "./support/fixture.mjs";
+import { choiceFiles, choiceSets, defaultFiles } from "./support/site.mjs";
 
-let chromium;
-let server;
-before(async () => {
-  chromium = await launch();
-  server = await serve(siteDir);
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 const defaults = "00000";
 
@@ -26,7 +17,7 @@ async function chooseCard(page) {
 
 describe("Create configuration file", () => {
   it("writes both files of every one of the 48 choice sets, byte for byte", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url, { clock: [2018, 7, 4, 9, 5, 3] });
+    const { page, context } = await openPage(site.browser, site.url, { clock: [2018, 7, 4, 9, 5, 3] });
     await chooseCard(page);
     assert.equal(choiceSets.length, 48);
     for (const { choices, files } of choiceSets) {
@@ -38,7 +29,7 @@ describe("Create configuration file", () => {
   });
 
   it("shows what the folder holds after the write, read back from it", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url, { clock: [2026, 12, 16, 10, 20, 50] });
+    const { page, context } = await openPage(site.browser, site.url, { clock: [2026, 12, 16, 10, 20, 50] });
     await chooseCard(page);
     await selectDigits(page, "11121");
     await press(page, "create");
@@ -59,7 +50,7 @@ describe("Create configuration file", () => {
   ];
   for (const { name, clock, lead, dateTime } of leads) {
     it(`sets the camera's clock with ${name}`, async () => {
-      const { page, context } = await openPage(chromium.browser, server.url, { clock, timeZone: "America/New_York" });
+      const { page, context } = await openPage(site.browser, site.url, { clock, timeZone: "America/New_York" });
       await chooseCard(page);
       await page.$eval("#lead", (input, value) => { input.value = value; }, lead);
       await press(page, "create");
@@ -69,7 +60,7 @@ describe("Create configuration file", () => {
   }
 
   it("refuses a lead outside 0 to 86400 and writes nothing", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url);
+    const { page, context } = await openPage(site.browser, site.url);
     await chooseCard(page);
     for (const lead of ["86401", "-1", "1.5", ""]) {
       await page.$eval("#lead", (input, value) => { input.value = value; }, lead);
@@ -81,7 +72,7 @@ describe("Create configuration file", () => {
   });
 
   it("reports a clock that the lead takes past the year 9999", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url, { clock: [9999, 12, 31, 23, 59, 59] });
+    const { page, context } = await openPage(site.browser, site.url, { clock: [9999, 12, 31, 23, 59, 59] });
     await chooseCard(page);
     await page.$eval("#lead", (input) => { input.value = "1"; });
     await press(page, "create");
@@ -93,7 +84,7 @@ describe("Create configuration file", () => {
 
 describe("Default setting", () => {
   it("selects the defaults and writes the default configuration and saved choices", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url, { clock: [2018, 7, 4, 9, 5, 3] });
+    const { page, context } = await openPage(site.browser, site.url, { clock: [2018, 7, 4, 9, 5, 3] });
     await chooseCard(page);
     await selectDigits(page, "11121");
     await press(page, "default");

@@ -6,7 +6,7 @@ import { pathToFileURL } from "node:url";
 import { after, before, describe, it } from "node:test";
 import { goTo, launch, message, openPage, press, readCard } from "./support/browser.mjs";
 import { downloadsOf } from "./support/downloads.mjs";
-import { serve } from "./support/server.mjs";
+import { serve } from "../../web/tools/serve.mjs";
 import { choiceFiles, projectVersion, singleFile, siteDir } from "./support/site.mjs";
 
 let chromium;

@@ -1,22 +1,13 @@
 // Choosing a card folder restores its Save Config.txt as the window does at start-up, with the
 // same rules and errors, and says what both files hold in the words of zedcfg show.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { cardLines, checkedDigits, launch, message, openPage, press, seedCard }
+import { describe, it } from "node:test";
+import { cardLines, checkedDigits, message, openPage, press, seedCard }
   from "./support/browser.mjs";
-import { serve } from "./support/server.mjs";
-import { choiceFiles, defaultFiles, siteDir } from "./support/site.mjs";
+import { servedSite } from "./support/fixture.mjs";
+import { choiceFiles, defaultFiles } from "./support/site.mjs";
 
-let chromium;
-let server;
-before(async () => {
-  chromium = await launch();
-  server = await serve(siteDir);
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 const bytes = (text) => Buffer.from(text, "latin1");
 const nonDefault = "VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3";
@@ -42,7 +33,7 @@ const restoreCases = [
 describe("Choose card folder", () => {
   for (const [name, text, digits] of restoreCases) {
     it(`restores the saved choices: ${name}`, async () => {
-      const { page, context } = await openPage(chromium.browser, server.url);
+      const { page, context } = await openPage(site.browser, site.url);
       await seedCard(page, { "Save Config.txt": bytes(text) });
       await press(page, "choose");
       assert.equal(await checkedDigits(page), digits);
@@ -58,7 +49,7 @@ describe("Choose card folder", () => {
   ];
   for (const [name, text, digits, error] of failures) {
     it(`shows the restore's error: ${name}`, async () => {
-      const { page, context } = await openPage(chromium.browser, server.url);
+      const { page, context } = await openPage(site.browser, site.url);
       await seedCard(page, { "Save Config.txt": bytes(text) });
       await press(page, "choose");
       assert.equal(await checkedDigits(page), digits);
@@ -72,7 +63,7 @@ describe("Choose card folder", () => {
   }
 
   it("shows a file that cannot be read as the window does", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url);
+    const { page, context } = await openPage(site.browser, site.url);
     await seedCard(page, { "Save Config.txt": bytes(nonDefault) });
     await page.evaluate(() => { window.zedCardFaults = { "Save Config.txt": { getFile: "NotReadableError" } }; });
     await press(page, "choose");
@@ -83,7 +74,7 @@ describe("Choose card folder", () => {
 
   it("keeps the defaults where there is no file or a folder of that name", async () => {
     for (const seeded of [{}, { "Save Config.txt": null }]) {
-      const { page, context } = await openPage(chromium.browser, server.url);
+      const { page, context } = await openPage(site.browser, site.url);
       await seedCard(page, seeded);
       await press(page, "choose");
       assert.equal(await checkedDigits(page), "00000");
@@ -93,7 +84,7 @@ describe("Choose card folder", () => {
   });
 
   it("says what both files hold in the words of zedcfg show, and names the folder", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url);
+    const { page, context } = await openPage(site.browser, site.url);
     const written = choiceFiles("11121", "2026/12/16-10:20:50");
     const foreign = bytes(written["usercfg.txt"].toString("latin1").replace("EV=6", "EV=9"));
     await seedCard(page, { "usercfg.txt": written["usercfg.txt"], "Save Config.txt": written["Save Config.txt"] });

@@ -3,23 +3,14 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { after, before, describe, it } from "node:test";
-import { launch, message, openPage, press, readCard } from "./support/browser.mjs";
-import { serve } from "./support/server.mjs";
-import { choiceFiles, siteDir } from "./support/site.mjs";
+import { describe, it } from "node:test";
+import { message, openPage, press, readCard } from "./support/browser.mjs";
+import { servedSite } from "./support/fixture.mjs";
+import { choiceFiles } from "./support/site.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-let chromium;
-let server;
-before(async () => {
-  chromium = await launch();
-  server = await serve(siteDir);
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 const active = (page) => page.evaluate(() => {
   const element = document.activeElement;
@@ -37,7 +28,7 @@ async function tabTo(page, wanted) {
 
 describe("The keyboard alone", () => {
   it("chooses the folder, changes a choice and writes both files, with a visible focus", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url, { clock: [2018, 7, 4, 9, 5, 3] });
+    const { page, context } = await openPage(site.browser, site.url, { clock: [2018, 7, 4, 9, 5, 3] });
     const choose = await tabTo(page, ({ id }) => id === "choose");
     assert.equal(choose.outline, "solid");
     await page.keyboard.press("Enter");
@@ -60,7 +51,7 @@ describe("The keyboard alone", () => {
 
 describe("Screen readers and the audit", () => {
   it("announces results and errors in a polite live region", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url);
+    const { page, context } = await openPage(site.browser, site.url);
     const region = await page.$eval("#message", (element) =>
       [element.getAttribute("role"), element.getAttribute("aria-live")]);
     assert.deepEqual(region, ["status", "polite"]);
@@ -80,7 +71,7 @@ describe("Screen readers and the audit", () => {
   ];
   for (const [name, reach] of states) {
     it(`has no axe-core violation ${name}`, async () => {
-      const { page, context } = await openPage(chromium.browser, server.url, { bypassCSP: true });
+      const { page, context } = await openPage(site.browser, site.url, { bypassCSP: true });
       await reach(page);
       await page.addScriptTag({ content: axeSource });
       const violations = await page.evaluate(async () =>
@@ -91,7 +82,7 @@ describe("Screen readers and the audit", () => {
   }
 
   it("has no axe-core violation with the downloads offered", async () => {
-    const { page, context } = await openPage(chromium.browser, server.url, { bypassCSP: true, picker: false });
+    const { page, context } = await openPage(site.browser, site.url, { bypassCSP: true, picker: false });
     await press(page, "create");
     await page.addScriptTag({ content: axeSource });
     const violations = await page.evaluate(async () => (await window.axe.run(document)).violations.map((v) => v.id));
@@ -107,7 +98,7 @@ describe("Narrow and zoomed", () => {
   ];
   for (const [name, viewport] of viewports) {
     it(`fits ${name} without sideways scrolling`, async () => {
-      const { page, context } = await openPage(chromium.browser, server.url, { viewport });
+      const { page, context } = await openPage(site.browser, site.url, { viewport });
       await press(page, "choose");
       const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
       assert.equal(overflow, 0);

@@ -47,6 +47,7 @@ function standInPicker() {
         abort: () => writable.abort(),
         async close() {
           await writable.close();
+          window.zedCardWrittenAt = performance.now();
           window.zedCardLog?.push(`wrote ${handle.name}`);
         },
       };

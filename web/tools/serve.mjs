@@ -1,4 +1,5 @@
-// A static server for the built site on 127.0.0.1, on a port the system picks.
+// A static server for the built site on 127.0.0.1, on a port the system picks unless one is
+// given: node serve.mjs FOLDER [PORT] serves until it is stopped and prints its address.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -8,7 +9,7 @@ const types = {
   ".wasm": "application/wasm", ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
-export async function serve(root) {
+export async function serve(root, port = 0) {
   const requests = [];
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
@@ -27,7 +28,7 @@ export async function serve(root) {
     sockets.add(socket);
     socket.on("close", () => sockets.delete(socket));
   });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
@@ -36,4 +37,9 @@ export async function serve(root) {
       for (const socket of sockets) socket.destroy();
     }),
   };
+}
+
+if (process.argv[1] && import.meta.url === new URL(`file://${process.argv[1]}`).href) {
+  const { url } = await serve(process.argv[2], Number(process.argv[3] || 0));
+  console.log(url);
 }
