@@ -32,6 +32,7 @@ const replace = (pattern, by) => {
 replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/,
   `<meta http-equiv="Content-Security-Policy" content="${policy}">`);
 replace(/<link rel="manifest"[^>]*>\n/, "");
+html = html.replace(/<link rel="(modulepreload|preload)"[^>]*>\n/g, "");
 replace(/<link rel="icon"[^>]*>/, `<link rel="icon" href="data:image/png;base64,${icon}" type="image/png">`);
 replace(/<link rel="stylesheet"[^>]*>/, `<style>${style}</style>`);
 replace(/<script type="module" src="main.js"><\/script>/, `<script type="module">${script}</script>`);
