@@ -13,10 +13,10 @@ ZED_BUILD_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix googletest libcli1
 ZED_RUN_PACKAGES=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick)
 # The test steps beyond building and running: format, sanitizers, valgrind, fuzzing, packaging.
 ZED_TEST_PACKAGES=(clang-format clang libclang-rt-14-dev valgrind dpkg-dev)
-# The page: the core as WebAssembly, node for the build's tools and the tests, the browser that
-# the tests drive, and a font for its text. npm comes with some builds of nodejs; where it does
+# The page: the core as WebAssembly, node for the build's tools and the tests, the browsers that
+# the tests drive (firefox for the path without the folder API), and a font for their text. npm comes with some builds of nodejs; where it does
 # not, it is a package of its own (ZED_WEB_NPM_PACKAGE).
-ZED_WEB_PACKAGES=(emscripten nodejs chromium fonts-dejavu-core)
+ZED_WEB_PACKAGES=(emscripten nodejs chromium firefox-esr fonts-dejavu-core)
 ZED_WEB_NPM_PACKAGE=npm
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows

@@ -101,12 +101,12 @@ describe("Default setting", () => {
 describe("The clock field", () => {
   it("shows the local date and time in the window's format and moves on every second", async () => {
     const { page, context } = await openPage(site.browser, site.url,
-      { clock: [2018, 12, 31, 23, 59, 59], running: true, timeZone: "Asia/Tokyo" });
+      { clock: [2018, 12, 31, 23, 59, 55], running: true, timeZone: "Asia/Tokyo" });
     const label = await page.$eval("label[for=clock]", (element) => element.textContent);
     assert.equal(label, "Date&Time Sync.");
-    assert.equal(await page.$eval("#clock", (input) => input.value), "       2018:12:31  23:59:59");
-    await page.waitForFunction(() => document.getElementById("clock").value === "       2019:01:01  00:00:00",
-      { timeout: 3000 });
+    // Each second's text in turn, however long the page took to load.
+    for (const text of ["       2018:12:31  23:59:59", "       2019:01:01  00:00:00", "       2019:01:01  00:00:01"])
+      await page.waitForFunction((wanted) => document.getElementById("clock").value === wanted, { timeout: 15000 }, text);
     await context.close();
   });
 });

@@ -67,7 +67,7 @@ function standInPicker() {
 }
 
 // Local date and time as the page's clock reads them: fixed, or running on from there.
-function pinClock(fields, running) {
+export function pinClock(fields, running) {
   const RealDate = Date;
   const start = RealDate.now();
   const base = new RealDate(fields[0], fields[1] - 1, fields[2], fields[3], fields[4], fields[5]).getTime();
