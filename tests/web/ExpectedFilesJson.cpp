@@ -7,29 +7,15 @@
 
 #include "settings/CameraSettings.h"
 #include "support/ExpectedFiles.h"
+#include "web/core/Json.h"
 
 namespace {
 
 constexpr std::string_view kDateTime = "yyyy/mm/dd-hh:nn:ss";
 
-std::string Json(std::string_view text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\' || byte < 0x20 || byte >= 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      json += escaped;
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
-
 std::string Files(const std::string& configuration, const std::string& savedChoices) {
-  return "{\"usercfg.txt\":" + Json(configuration) + ",\"Save Config.txt\":" + Json(savedChoices) +
-         "}";
+  return "{\"usercfg.txt\":" + web::JsonString(configuration) +
+         ",\"Save Config.txt\":" + web::JsonString(savedChoices) + "}";
 }
 
 } // namespace
@@ -40,7 +26,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   using settings::Group;
-  std::string json = "{\"dateTime\":" + Json(kDateTime) + ",\"sets\":[";
+  std::string json = "{\"dateTime\":" + web::JsonString(kDateTime) + ",\"sets\":[";
   bool first = true;
   for (const auto& choices : settings::AllChoiceSets()) {
     std::string digits;
@@ -52,7 +38,8 @@ int main(int argc, char** argv) {
         settings::OptionLine(Group::Color, choices[Group::Color]),
         settings::OptionLine(Group::Flicker, choices[Group::Flicker]),
         settings::OptionLine(Group::TimeStamp, choices[Group::TimeStamp])};
-    json += (first ? "" : ",") + std::string("{\"choices\":") + Json(digits) + ",\"files\":" +
+    json += (first ? "" : ",") + std::string("{\"choices\":") + web::JsonString(digits) +
+            ",\"files\":" +
             Files(testing_support::ConfigurationText(lines, kDateTime),
                   testing_support::SavedChoicesText(lines)) +
             "}";
