@@ -97,9 +97,9 @@ const fullCardHint = " The card is full: the browser writes each file to a tempo
   "first and finds no room for it. ZedSetup.exe and zedcfg write a full card in place.";
 
 async function run(command) {
-  if (command === Command.default) selectDefaults();
   const lead = leadSeconds();
   if (lead === null) return;
+  if (command === Command.default) selectDefaults();
   const composed = core.compose(command, choiceDigits(), new Date(), lead);
   if (composed.error) {
     announce(composed.error, { error: true });
