@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/Report.h"
-#include "rtl/Calendar.h"
 #include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
 #include "rtl/File.h"
+#include "settings/CardReport.h"
 #include "settings/ChoiceSetHolder.h"
 #include "settings/ConfigurationFiles.h"
 #include "settings/ConfigurationReader.h"
@@ -47,12 +46,9 @@ void Restore(const std::string& folder, settings::ChoiceSetHolder& holder) {
   }
 }
 
+// A given time has been checked with its lead already; only the clock's can fail here.
 settings::DateTimeFields FieldsToWrite(const Request& request) {
-  const auto instant = rtl::AddSeconds(request.at.value_or(rtl::Now()), request.lead);
-  // A given time has been checked with its lead already; only the clock's can get here.
-  if (!rtl::IsValidDateTime(instant))
-    throw rtl::Exception("the clock with the lead is past the year 9999");
-  return settings::FieldsOf(instant);
+  return settings::FieldsWithLead(request.at.value_or(rtl::Now()), request.lead);
 }
 
 void Write(const Request& request, const std::string& folder) {
@@ -84,7 +80,7 @@ bool Show(const std::string& folder) {
   std::string line = configuration + ": ";
   try {
     if (!rtl::FileExists(configuration)) {
-      line += "missing";
+      line += settings::kMissingConfiguration;
       good = false;
     } else {
       const auto reading = settings::ReadConfigurationFile(configuration);
@@ -100,7 +96,7 @@ bool Show(const std::string& folder) {
   line = SavedChoicesPath(folder) + ": ";
   try {
     if (!rtl::FileExists(SavedChoicesPath(folder))) {
-      line += "missing: defaults";
+      line += settings::kMissingSavedChoices;
     } else {
       settings::ChoiceSetHolder holder;
       settings::RestoreSavedChoices(folder, holder);

@@ -44,8 +44,11 @@ TDateTime AddSeconds(const TDateTime& value, long long seconds) {
   using namespace std::chrono;
   // The system clock's calendar serves as a plain Gregorian calendar here: no time zone is
   // involved, so no day is longer or shorter than another.
-  const sys_seconds instant = sys_days{DateOf(value)} + hours{value.hour} + minutes{value.minute} +
-                              std::chrono::seconds{value.second} + std::chrono::seconds{seconds};
+  // All in seconds: where long has 32 bits (wasm32), the library's minutes since 1970 overflow
+  // it in the year 6053.
+  const sys_seconds instant =
+      sys_seconds{sys_days{DateOf(value)}} +
+      std::chrono::seconds{value.hour * 3600LL + value.minute * 60LL + value.second + seconds};
   const sys_days day = floor<days>(instant);
   const year_month_day date{day};
   const hh_mm_ss time{instant - day};

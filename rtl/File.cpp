@@ -85,8 +85,12 @@ bool File::Close() {
 File OpenForReading(const std::string& name) {
   File file(FileOpenRead(name));
   if (!file.IsOpen())
-    throw EFOpenError(FormatText("Cannot open file %s", name));
+    throw OpenError(name);
   return file;
+}
+
+EFOpenError OpenError(const std::string& name) {
+  return EFOpenError(FormatText("Cannot open file %s", name));
 }
 
 std::size_t ReadPiece(const File& file, char* buffer, std::size_t count, const std::string& name) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "rtl/Exception.h"
 #include "rtl/FileSystem.h"
 
 namespace rtl {
@@ -46,6 +47,8 @@ private:
 // The readers' opening and reading of a file, with their errors: EFOpenError "Cannot open file
 // <name>" when it cannot be opened, EReadError "Cannot read file <name>" when a read fails.
 File OpenForReading(const std::string& name);
+// The error of a reader that could not open `name`, for readers that open files their own way.
+EFOpenError OpenError(const std::string& name);
 // Up to `count` bytes of the file; 0 at its end.
 std::size_t ReadPiece(const File& file, char* buffer, std::size_t count, const std::string& name);
 

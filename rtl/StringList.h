@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rtl/LineSplitter.h"
@@ -14,6 +15,8 @@ public:
   // Throws EFOpenError "Cannot open file <name>" when the file cannot be opened, and
   // EReadError when reading it fails midway.
   void LoadFromFile(const std::string& name, LineLimits limits = {});
+  // Replaces the list with lines that were split elsewhere, from a text read another way.
+  void Assign(std::vector<std::string> lines) { lines_ = std::move(lines); }
 
   // The line at `index`; throws EStringListError "List index out of bounds (<index>)".
   const std::string& Strings(int index) const;

@@ -17,6 +17,13 @@ ZED_RUN_PACKAGES=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick)
 ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev)
 # Packing a release (cpack's package needs dpkg-shlibdeps) and reading its files back.
 ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
+# The page: the core as WebAssembly and node for the build's own tools; for its tests the
+# browsers they drive (firefox for the path without the folder API) and a font for their text.
+# npm comes with some builds of nodejs; where it does not, it is a package of its own
+# (ZED_WEB_NPM_PACKAGE).
+ZED_WEB_BUILD_PACKAGES=(emscripten nodejs)
+ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr fonts-dejavu-core)
+ZED_WEB_NPM_PACKAGE=npm
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows
 # scaled for a high DPI still fit. Empty: no virtual desktop.

@@ -11,6 +11,9 @@ struct DateTimeFields {
 };
 
 DateTimeFields FieldsOf(const rtl::TDateTime& instant);
+// The fields `lead` seconds after `instant` on the calendar: what a card is given that the
+// camera reads that much later. Throws Exception when that is no date and time a file can hold.
+DateTimeFields FieldsWithLead(const rtl::TDateTime& instant, long long lead);
 // Reads the clock once, so that no two fields belong to different instants.
 DateTimeFields ReadDateTimeFields();
 

@@ -14,11 +14,17 @@ void RestoreSavedChoices(std::string_view folder, ChoiceWindow& window) {
   if (!rtl::FileExists(name))
     return;
 
-  // Only the first five lines are read, and a line one byte longer than any option line already
-  // matches nothing: so a huge file costs no more than a small one and restores the same.
   rtl::TStringList lines;
-  lines.LoadFromFile(name, {kGroupCount, LongestOptionLine() + 1});
+  lines.LoadFromFile(name, SavedChoicesLineLimits());
+  RestoreSavedChoices(lines, window);
+}
 
+// So a huge file costs no more than a small one and restores the same.
+rtl::LineLimits SavedChoicesLineLimits() {
+  return {kGroupCount, LongestOptionLine() + 1};
+}
+
+void RestoreSavedChoices(const rtl::TStringList& lines, ChoiceWindow& window) {
   for (const Group group : kSelectionOrder) {
     const auto& line = lines.Strings(static_cast<int>(GroupOf(group).savedLine));
     if (const auto option = FindOption(group, line))

@@ -1,10 +1,13 @@
 // Draws the program's two pictures and writes them as .ico files: icongen OUTDIR
-// writes OUTDIR/MainIcon.ico and OUTDIR/Cogwheels.ico.
+// writes OUTDIR/MainIcon.ico and OUTDIR/Cogwheels.ico. icongen --png OUTDIR writes the
+// program's icon as OUTDIR/icon-192.png, the size a web page's manifest needs to be installed.
 //
 // The output must be the same bytes on every run and every IEEE-754 machine, because the
 // committed files are compared with it. So the geometry uses only + - * / (each correctly
 // rounded), the tooth directions come from our own series rather than the C library's sin
 // and cos, which differ between libraries, and every colour is summed and rounded in integers.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -267,6 +270,69 @@ std::vector<std::uint8_t> IconFile(const std::vector<Image>& images) {
   return out;
 }
 
+void PutBig32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  out.insert(out.end(), {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                         static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)});
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit)
+      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char* type,
+              const std::vector<std::uint8_t>& body) {
+  PutBig32(out, static_cast<std::uint32_t>(body.size()));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), body.begin(), body.end());
+  PutBig32(out, Crc32(out.data() + start, out.size() - start));
+}
+
+// An RGBA PNG whose image data is a zlib stream of stored blocks: no compressor to carry, and
+// the same bytes wherever it runs.
+std::vector<std::uint8_t> PngFile(const Image& img) {
+  const auto n = static_cast<std::uint32_t>(img.size);
+  std::vector<std::uint8_t> raw;
+  for (std::uint32_t y = 0; y < n; ++y) {
+    raw.push_back(0); // no filter
+    for (std::uint32_t x = 0; x < n; ++x) {
+      const Pixel& p = img.pixels[y * n + x];
+      raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
+    }
+  }
+  std::vector<std::uint8_t> zlib{0x78, 0x01};
+  for (std::size_t at = 0; at < raw.size(); at += 65535) {
+    const auto length = static_cast<unsigned>(std::min<std::size_t>(65535, raw.size() - at));
+    zlib.push_back(at + length == raw.size() ? 1 : 0);
+    Put16(zlib, length);
+    Put16(zlib, ~length & 0xFFFFu);
+    zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                raw.begin() + static_cast<std::ptrdiff_t>(at + length));
+  }
+  std::uint32_t a = 1, b = 0;
+  for (const auto byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBig32(zlib, (b << 16) | a);
+
+  std::vector<std::uint8_t> header;
+  PutBig32(header, n);
+  PutBig32(header, n);
+  header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA, deflate, no interlace
+  std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  PutChunk(out, "IHDR", header);
+  PutChunk(out, "IDAT", zlib);
+  PutChunk(out, "IEND", {});
+  return out;
+}
+
 bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()),
@@ -282,8 +348,12 @@ bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--png") {
+    const std::string dir = argv[2];
+    return Write(dir + "/icon-192.png", PngFile(MainIcon(192))) ? 0 : 1;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: icongen OUTDIR\n");
+    std::fprintf(stderr, "usage: icongen OUTDIR | icongen --png OUTDIR\n");
     return 2;
   }
   const std::string dir = argv[1];

@@ -7,7 +7,9 @@
 #include "settings/ConfigurationReader.h"
 #include "settings/DateTimeFields.h"
 
-namespace cli {
+namespace settings {
+
+// What show says of a card, and the page of its folder: the words of the window's captions.
 
 // "720p@60, Fine, 60Hz, Pale, Disable": the window's captions, in the model's group order.
 std::string ChoicesText(const settings::ChoiceSet& choices);
@@ -18,4 +20,8 @@ std::string DateTimeText(const settings::DateTimeFields& fields);
 // What show says of a usercfg.txt that was read.
 std::string ReadingText(const settings::ConfigurationReading& reading);
 
-} // namespace cli
+// What it says of a file that is not there.
+inline constexpr std::string_view kMissingConfiguration = "missing";
+inline constexpr std::string_view kMissingSavedChoices = "missing: defaults";
+
+} // namespace settings

@@ -1,9 +1,9 @@
-#include "cli/Report.h"
+#include "settings/CardReport.h"
 
 #include <algorithm>
 #include <cstdio>
 
-namespace cli {
+namespace settings {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::string ReadingText(const settings::ConfigurationReading& reading) {
                           : "line " + line + " " + Quoted(reading.text, reading.cut));
 }
 
-} // namespace cli
+} // namespace settings

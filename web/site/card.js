@@ -1,0 +1,98 @@
+// The card's folder through the browser's file system access: reading its two files and
+// writing them, as bytes.
+import { Found } from "./core.js";
+
+export function canChooseFolder() {
+  return typeof window.showDirectoryPicker === "function";
+}
+
+export function chooseFolder() {
+  return window.showDirectoryPicker({ id: "zed-card", mode: "readwrite" });
+}
+
+// The file `name` of the folder; null when there is none, and for a folder of that name,
+// which the restore passes over as the window does.
+async function fileOf(folder, name) {
+  try {
+    return await (await folder.getFileHandle(name)).getFile();
+  } catch (error) {
+    if (error.name === "NotFoundError" || error.name === "TypeMismatchError") return null;
+    throw error;
+  }
+}
+
+// Hands the file to `take` piece by piece for as long as it wants more; how it was found.
+export async function streamFile(file, take) {
+  try {
+    const reader = file.stream().getReader();
+    try {
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done || !take(value)) return Found.read;
+      }
+    } finally {
+      reader.cancel().catch(() => {});
+    }
+  } catch {
+    return Found.unreadable;
+  }
+}
+
+export async function streamFolderFile(folder, name, take) {
+  let file;
+  try {
+    file = await fileOf(folder, name);
+  } catch {
+    return Found.unreadable;
+  }
+  return file ? streamFile(file, take) : Found.missing;
+}
+
+// The first `limit` bytes of the file: { found, bytes }.
+export async function readStart(folder, name, limit) {
+  try {
+    const file = await fileOf(folder, name);
+    if (!file) return { found: Found.missing };
+    return { found: Found.read, bytes: new Uint8Array(await file.slice(0, limit).arrayBuffer()) };
+  } catch {
+    return { found: Found.unreadable };
+  }
+}
+
+// A file that could not be written: its place in the list, and the browser's error.
+export class WriteError extends Error {
+  constructor(index, cause) {
+    super(cause.message, { cause });
+    this.index = index;
+  }
+}
+
+// Writes each { name, bytes } in order. A folder of any of the names stops the command before
+// anything is written; any other failure stops at the file that fails, and a file that the
+// command created for it goes again, as the window leaves no file it could not write.
+export async function writeFiles(folder, files) {
+  const existed = [];
+  for (const [index, { name }] of files.entries()) {
+    try {
+      await folder.getFileHandle(name);
+      existed.push(true);
+    } catch (error) {
+      if (error.name !== "NotFoundError") throw new WriteError(index, error);
+      existed.push(false);
+    }
+  }
+  for (const [index, { name, bytes }] of files.entries()) {
+    let writable;
+    try {
+      const handle = await folder.getFileHandle(name, { create: true });
+      writable = await handle.createWritable();
+      await writable.write(bytes);
+      await writable.close();
+    } catch (error) {
+      // The browser writes to a copy beside the file: dropping it leaves the file as it was.
+      if (writable) await writable.abort().catch(() => {});
+      if (!existed[index]) await folder.removeEntry(name).catch(() => {});
+      throw new WriteError(index, error);
+    }
+  }
+}
