@@ -1,5 +1,7 @@
 #include "support/TempFolder.h"
 
+#include "support/Utf8Path.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -35,7 +37,7 @@ TempFolder::~TempFolder() {
 std::vector<std::string> EntriesIn(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
+    names.push_back(Utf8Text(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
