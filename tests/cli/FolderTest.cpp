@@ -23,10 +23,14 @@ namespace fs = std::filesystem;
 using testing_support::Utf8Path;
 using testing_support::Utf8Text;
 
-void ExpectCard(const fs::path& card, const OptionLines& lines, const std::string& dateTime) {
-  EXPECT_EQ(EntriesIn(card), kBothFiles) << Utf8Text(card);
+void ExpectFiles(const fs::path& card, const OptionLines& lines, const std::string& dateTime) {
   EXPECT_EQ(ReadBytes(card / "usercfg.txt"), ConfigurationText(lines, dateTime));
   EXPECT_EQ(ReadBytes(card / "Save Config.txt"), SavedChoicesText(lines));
+}
+
+void ExpectCard(const fs::path& card, const OptionLines& lines, const std::string& dateTime) {
+  EXPECT_EQ(EntriesIn(card), kBothFiles) << Utf8Text(card);
+  ExpectFiles(card, lines, dateTime);
 }
 
 struct NameCase {
@@ -92,27 +96,40 @@ TEST_F(ZedcfgFolders, WritesIntoTheFolderNamedNotIntoALookAlike) {
   EXPECT_EQ(EntriesIn("Lodz"), std::vector<std::string>{});
 }
 
+// The test's own file calls need the long form of such a path on Windows; even so, the C
+// runtime under them lists no such folder, so the test reads the files it expects by name.
+fs::path LongForm(const fs::path& path) {
+#ifdef _WIN32
+  return L"\\\\?\\" + path.wstring();
+#else
+  return path;
+#endif
+}
+
 TEST_F(ZedcfgFolders, TakeAnAbsolutePathOfMoreThan300Characters) {
-  const fs::path card =
-      folder_.Path() / std::string(100, 'a') / std::string(100, 'b') / std::string(100, 'c');
-  fs::create_directories(card);
+  const fs::path top = folder_.Path() / std::string(100, 'a');
+  const fs::path card = top / std::string(100, 'b') / std::string(100, 'c');
   const std::string name = Utf8Text(card);
   ASSERT_GT(name.size(), 300u);
+  fs::create_directories(LongForm(card));
 
   auto run = Run(Join({"write", "--at", kAt, name}, kOtherChoices));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, name + ": " + kOtherCaptions + "; " + kClock + "\n");
-  ExpectCard(card, kOtherLines, kDateTime);
+  ExpectFiles(LongForm(card), kOtherLines, kDateTime);
 
   // Again, so that both files are replaced, not only created.
   run = Run({"write", "--at", kAt, name});
   EXPECT_EQ(run.status, 0) << run.err;
-  ExpectCard(card, kOtherLines, kDateTime);
+  ExpectFiles(LongForm(card), kOtherLines, kDateTime);
 
   run = Run({"show", name});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, InFolder(name, "usercfg.txt: ") + kOtherCaptions + "; " + kClock + "\n" +
                          InFolder(name, "Save Config.txt: ") + kOtherCaptions + "\n");
+  for (const auto& entry :
+       {card / "usercfg.txt", card / "Save Config.txt", card, card.parent_path(), top})
+    EXPECT_TRUE(fs::remove(LongForm(entry))) << Utf8Text(entry);
 }
 
 // A card that is not there, or is no folder, is named once with the system's reason, and the
