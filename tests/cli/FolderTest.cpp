@@ -81,11 +81,14 @@ INSTANTIATE_TEST_SUITE_P(Zedcfg, FolderNames, testing::ValuesIn(kNames),
 
 using ZedcfgFolders = Zedcfg;
 
-// The ANSI code page's best fit for "Łódź" is "Lodz": a different folder.
+// Code page 1252's best fit for "Łódź" is "Lódz": a different folder, which a name passed
+// through that code page would find.
 TEST_F(ZedcfgFolders, WritesIntoTheFolderNamedNotIntoALookAlike) {
   const std::string polish = kNames[1].folder;
+  const std::string lookAlike = "L\xC3\xB3"
+                                "dz";
   fs::create_directory(Utf8Path(polish));
-  fs::create_directory("Lodz");
+  fs::create_directory(Utf8Path(lookAlike));
   const std::string card = Utf8Text(folder_.Path() / Utf8Path(polish));
 
   const auto run = Run({"default", "--at", kAt, card});
@@ -93,7 +96,7 @@ TEST_F(ZedcfgFolders, WritesIntoTheFolderNamedNotIntoALookAlike) {
   EXPECT_EQ(run.out, card + ": default configuration; " + kClock + "\n");
   EXPECT_EQ(ReadBytes(Utf8Path(polish) / "usercfg.txt"), DefaultConfigurationText(kDateTime));
   EXPECT_EQ(ReadBytes(Utf8Path(polish) / "Save Config.txt"), DefaultSavedChoicesText());
-  EXPECT_EQ(EntriesIn("Lodz"), std::vector<std::string>{});
+  EXPECT_EQ(EntriesIn(Utf8Path(lookAlike)), std::vector<std::string>{});
 }
 
 // The test's own file calls need the long form of such a path on Windows; even so, the C
