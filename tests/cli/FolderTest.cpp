@@ -85,8 +85,7 @@ using ZedcfgFolders = Zedcfg;
 // through that code page would find.
 TEST_F(ZedcfgFolders, WritesIntoTheFolderNamedNotIntoALookAlike) {
   const std::string polish = kNames[1].folder;
-  const std::string lookAlike = "L\xC3\xB3"
-                                "dz";
+  const std::string lookAlike = std::string("L\xC3\xB3") + "dz";
   fs::create_directory(Utf8Path(polish));
   fs::create_directory(Utf8Path(lookAlike));
   const std::string card = Utf8Text(folder_.Path() / Utf8Path(polish));
