@@ -28,8 +28,11 @@ public:
   }
 
   // Some file systems tell of a failed write only when the file is closed. A stream that was
-  // closed before the program started, and never written to, is no failure.
+  // closed before the program started, and never written to, is no failure. Standard error
+  // stays open for what the runtime itself may still have to say at exit.
   int Close(Stream stream) override {
+    if (stream == Stream::Err)
+      return 0;
     if (::close(Descriptor(stream)) != 0 && errno != EBADF && errno != EINTR)
       return errno;
     return 0;
