@@ -1,12 +1,12 @@
 #include "cli/Commands.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
 #include "rtl/File.h"
+#include "rtl/SysError.h"
 #include "settings/CardReport.h"
 #include "settings/ChoiceSetHolder.h"
 #include "settings/ConfigurationFiles.h"
@@ -17,16 +17,6 @@
 namespace cli {
 
 namespace {
-
-void Print(std::FILE* stream, const std::string& line) {
-  std::fputs(line.c_str(), stream);
-  std::fputc('\n', stream);
-  std::fflush(stream);
-}
-
-void PrintError(const rtl::Exception& error) {
-  Print(stderr, "zedcfg: " + rtl::ErrorDisplayText(error.Message()));
-}
 
 // The folder as the output names it.
 std::string Shown(const std::string& folder) {
@@ -51,7 +41,7 @@ settings::DateTimeFields FieldsToWrite(const Request& request) {
   return settings::FieldsWithLead(request.at.value_or(rtl::Now()), request.lead);
 }
 
-void Write(const Request& request, const std::string& folder) {
+void Write(const Request& request, const std::string& folder, Printer& printer) {
   settings::ChoiceSetHolder holder;
   // As on the window: the defaults, then the saved choices, then the clicks.
   if (std::any_of(request.choices.begin(), request.choices.end(),
@@ -63,18 +53,18 @@ void Write(const Request& request, const std::string& folder) {
       choices[group.group] = *choice;
   const auto fields = FieldsToWrite(request);
   settings::WriteConfigurationFiles(folder, choices, fields);
-  Print(stdout, Shown(folder) + ": " + ChoicesText(choices) + "; clock " + DateTimeText(fields));
+  printer.Line(Shown(folder) + ": " + ChoicesText(choices) + "; clock " + DateTimeText(fields));
 }
 
-void WriteDefault(const Request& request, const std::string& folder) {
+void WriteDefault(const Request& request, const std::string& folder, Printer& printer) {
   const auto fields = FieldsToWrite(request);
   settings::WriteDefaultConfigurationFiles(folder, fields);
-  Print(stdout, Shown(folder) + ": default configuration; clock " + DateTimeText(fields));
+  printer.Line(Shown(folder) + ": default configuration; clock " + DateTimeText(fields));
 }
 
 // Two lines, one for each file; true when the folder holds a configuration of this program and
 // saved choices that restore.
-bool Show(const std::string& folder) {
+bool Show(const std::string& folder, Printer& printer) {
   bool good = true;
   const auto configuration = settings::PathInFolder(folder, settings::kConfigurationFileName);
   std::string line = configuration + ": ";
@@ -91,7 +81,7 @@ bool Show(const std::string& folder) {
     line += rtl::ErrorDisplayText(error.Message());
     good = false;
   }
-  Print(stdout, line);
+  printer.Line(line);
 
   line = SavedChoicesPath(folder) + ": ";
   try {
@@ -106,33 +96,46 @@ bool Show(const std::string& folder) {
     line += rtl::ErrorDisplayText(error.Message());
     good = false;
   }
-  Print(stdout, line);
+  printer.Line(line);
   return good;
+}
+
+// A card that is not mounted must not look like an empty one, nor get files of its own where
+// a folder of that name can be made.
+bool FolderReady(const std::string& folder, Printer& printer) {
+  if (rtl::FolderReadable(folder))
+    return true;
+  printer.Error(Shown(folder) + ": " + rtl::SysErrorMessage(rtl::CurrentFileSystem().LastError()));
+  return false;
 }
 
 } // namespace
 
-int Run(const Request& request) {
+int Run(const Request& request, Printer& printer) {
   const std::vector<std::string> folders =
       request.folders.empty() ? std::vector<std::string>{std::string(settings::kWorkingFolder)}
                               : request.folders;
   int status = 0;
   for (const auto& folder : folders) {
+    if (!FolderReady(folder, printer)) {
+      status = 1;
+      continue;
+    }
     try {
       switch (request.command) {
       case Command::Write:
-        Write(request, folder);
+        Write(request, folder, printer);
         break;
       case Command::Default:
-        WriteDefault(request, folder);
+        WriteDefault(request, folder, printer);
         break;
       case Command::Show:
-        if (!Show(folder))
+        if (!Show(folder, printer))
           status = 1;
         break;
       }
     } catch (const rtl::Exception& error) {
-      PrintError(error);
+      printer.Error(rtl::ErrorDisplayText(error.Message()));
       status = 1;
     }
   }

@@ -64,9 +64,9 @@ std::string HelpText() {
          "  --              ends the options: all that follows are folders\n"
          "\n"
          "FOLDER defaults to the current folder; each folder is handled on its own.\n"
-         "exit status: 0 all done; 1 a file could not be read or written, or show found no\n"
-         "usercfg.txt of this program or a Save Config.txt that does not restore; 2 a usage\n"
-         "error.\n";
+         "exit status: 0 all done; 1 a folder is missing or cannot be read, a file could not\n"
+         "be read or written, the output could not be written, or show found no usercfg.txt\n"
+         "of this program or a Save Config.txt that does not restore; 2 a usage error.\n";
 }
 
 std::string VersionText() {

@@ -28,6 +28,8 @@ public:
   bool Replace(const std::string& from, const std::string& to) override;
   bool Delete(const std::string& name) override;
   rtl::FileAttributes Attributes(const std::string& name) override;
+  // The one file lives in the working folder, which is always there.
+  bool ReadableFolder(const std::string&) override { return true; }
   int LastError() override { return lastError_; }
   // A read-only memory has nothing to wait for.
   void Wait(std::chrono::milliseconds) override {}

@@ -46,6 +46,10 @@ bool FileExists(const std::string& name) {
   return attributes.exists && !attributes.directory;
 }
 
+bool FolderReadable(const std::string& name) {
+  return CurrentFileSystem().ReadableFolder(name);
+}
+
 File::~File() {
   if (IsOpen())
     FileClose(handle_);

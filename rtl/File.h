@@ -19,6 +19,9 @@ bool FileFlush(FileHandle file);
 bool FileClose(FileHandle file);
 // True for an existing entry that is not a directory.
 bool FileExists(const std::string& name);
+// True for a folder whose entries can be read, else false with the reason in LastError(): no
+// such entry, not a folder, or no right to read it. The empty name is the working folder.
+bool FolderReadable(const std::string& name);
 
 // Owns an open file handle and closes it when it goes out of scope.
 class File {

@@ -42,6 +42,8 @@ public:
   virtual bool Replace(const std::string& from, const std::string& to) = 0;
   virtual bool Delete(const std::string& name) = 0;
   virtual FileAttributes Attributes(const std::string& name) = 0;
+  // True for a folder whose entries can be read; the empty name is the working folder.
+  virtual bool ReadableFolder(const std::string& name) = 0;
   virtual int LastError() = 0;
   // Lets time pass before a call is tried again; file systems of tests let none pass.
   virtual void Wait(std::chrono::milliseconds time) = 0;

@@ -6,8 +6,10 @@ namespace {
 
 #ifdef _WIN32
 constexpr std::string_view kSeparators = "/\\";
+constexpr char kSeparator = '\\';
 #else
 constexpr std::string_view kSeparators = "/";
+constexpr char kSeparator = '/';
 #endif
 
 } // namespace
@@ -15,7 +17,7 @@ constexpr std::string_view kSeparators = "/";
 std::string PathInFolder(std::string_view folder, std::string_view name) {
   std::string path(folder);
   if (!path.empty() && kSeparators.find(path.back()) == std::string_view::npos)
-    path += '/';
+    path += kSeparator;
   path += name;
   return path;
 }

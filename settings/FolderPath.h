@@ -8,7 +8,8 @@ namespace settings {
 inline constexpr std::string_view kWorkingFolder{};
 
 // The path of the file `name` in `folder`: the bare name in the working folder; otherwise the
-// folder, a "/" unless it already ends in a separator ("/", on Windows also "\"), and the name.
+// folder as it was given, the system's separator ("\" on Windows, else "/") unless the folder
+// already ends in one ("/", on Windows also "\"), and the name.
 std::string PathInFolder(std::string_view folder, std::string_view name);
 
 } // namespace settings

@@ -1,11 +1,15 @@
 #include <windows.h>
 
 #include "forms/Application.h"
+#include "rtl/NarrowEncoding.h"
 #include "ui/Unit1.h"
 
 using forms::Application;
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // The form's captions and the files' lines are ANSI texts, and the system's error texts in
+  // the message box are to read as the window's do.
+  rtl::SetNarrowEncoding(rtl::NarrowEncoding::AnsiCodePage);
   try {
     Application->Initialize();
     Application->CreateForm(Form1);

@@ -63,6 +63,15 @@ public:
     return {true, S_ISDIR(status.st_mode), (status.st_mode & S_IWUSR) == 0};
   }
 
+  bool ReadableFolder(const std::string& name) override {
+    const int folder =
+        ::open(name.empty() ? "." : name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (folder < 0)
+      return false;
+    ::close(folder);
+    return true;
+  }
+
   int LastError() override { return GetLastOSError(); }
 
   void Wait(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }

@@ -5,6 +5,7 @@
 #include "rtl/FileSystem.h"
 #include "rtl/Format.h"
 #include "rtl/SysError.h"
+#include "rtl/win32/WideText.h"
 
 namespace rtl {
 
@@ -29,22 +30,24 @@ FileHandle OnDisk(HANDLE handle) {
   return Opened(handle);
 }
 
-// The program's texts and file names are 8-bit ANSI, so the ANSI calls take them as they are.
+// Names reach the system through the W functions, converted from the program's narrow
+// encoding: the A functions would map a name through the ANSI code page, where a letter it
+// lacks becomes "?" or, worse, a look-alike that names another file.
 class Win32FileSystem final : public FileSystem {
 public:
   FileHandle Create(const std::string& name, CreateMode mode) override {
     const DWORD disposition = mode == CreateMode::Exclusive ? CREATE_NEW : CREATE_ALWAYS;
-    return Opened(::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
+    return Opened(::CreateFileW(SystemPath(name).c_str(), GENERIC_WRITE, 0, nullptr, disposition,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   }
 
   FileHandle OpenRead(const std::string& name) override {
-    return OnDisk(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    return OnDisk(::CreateFileW(SystemPath(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   }
 
   FileHandle OpenWrite(const std::string& name) override {
-    return OnDisk(::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+    return OnDisk(::CreateFileW(SystemPath(name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   }
 
@@ -69,18 +72,39 @@ public:
   bool Close(FileHandle file) override { return ::CloseHandle(Native(file)) != 0; }
 
   bool Replace(const std::string& from, const std::string& to) override {
-    return ::MoveFileExA(from.c_str(), to.c_str(),
+    return ::MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   }
 
-  bool Delete(const std::string& name) override { return ::DeleteFileA(name.c_str()) != 0; }
+  bool Delete(const std::string& name) override {
+    return ::DeleteFileW(SystemPath(name).c_str()) != 0;
+  }
 
   FileAttributes Attributes(const std::string& name) override {
-    const DWORD attributes = ::GetFileAttributesA(name.c_str());
+    const DWORD attributes = ::GetFileAttributesW(SystemPath(name).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
       return {};
     return {true, (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
             (attributes & FILE_ATTRIBUTE_READONLY) != 0};
+  }
+
+  bool ReadableFolder(const std::string& name) override {
+    const std::wstring path = SystemPath(name.empty() ? std::string(".") : name);
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+      return false;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      ::SetLastError(ERROR_DIRECTORY);
+      return false;
+    }
+    // A folder is opened as such only with the backup flag; listing its entries is reading it.
+    const HANDLE folder = ::CreateFileW(
+        path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE)
+      return false;
+    ::CloseHandle(folder);
+    return true;
   }
 
   int LastError() override { return GetLastOSError(); }

@@ -71,8 +71,8 @@ TEST_P(Shown, FilesOfAllKinds) {
 
   const auto run = Run({"show", "card"});
   EXPECT_EQ(run.status, row.status);
-  EXPECT_EQ(run.out, "card/usercfg.txt: " + row.configurationLine +
-                         "\ncard/Save Config.txt: " + row.savedChoicesLine + "\n");
+  EXPECT_EQ(run.out, InFolder("card", "usercfg.txt: ") + row.configurationLine + "\n" +
+                         InFolder("card", "Save Config.txt: ") + row.savedChoicesLine + "\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(EntriesIn("card"), entries);
   if (row.configuration) {
@@ -93,23 +93,26 @@ TEST_F(ZedcfgShow, ShowsWhatWriteWrote) {
   ASSERT_EQ(Run(Join({"write", "card", "--at", kAt, "--lead", "30"}, kOtherChoices)).status, 0);
   const auto run = Run({"show", "card"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "card/usercfg.txt: " + kOtherCaptions +
-                         "; clock 2026-12-16 10:21:00\ncard/Save Config.txt: " + kOtherCaptions +
-                         "\n");
+  EXPECT_EQ(run.out, InFolder("card", "usercfg.txt: ") + kOtherCaptions +
+                         "; clock 2026-12-16 10:21:00\n" + InFolder("card", "Save Config.txt: ") +
+                         kOtherCaptions + "\n");
 }
 
 TEST_F(ZedcfgShow, ReportsEveryFolderAndFailsForAnyThatIsNotReady) {
   fs::create_directory("good");
   WriteBytes("good/usercfg.txt", kComposed);
   WriteBytes("good/Save Config.txt", SavedChoicesText(kOtherLines));
-  const std::string goodLines = "good/usercfg.txt: " + kOtherCaptions + "; " + kClock +
-                                "\ngood/Save Config.txt: " + kOtherCaptions + "\n";
+  const std::string goodLines = InFolder("good", "usercfg.txt: ") + kOtherCaptions + "; " + kClock +
+                                "\n" + InFolder("good", "Save Config.txt: ") + kOtherCaptions +
+                                "\n";
+  fs::create_directory("empty");
 
-  auto run = Run({"show", "good", "gone/"});
+  auto run = Run({"show", "good", "empty"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out,
-            goodLines + "gone/usercfg.txt: missing\ngone/Save Config.txt: missing: defaults\n");
-  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"good"});
+  EXPECT_EQ(run.out, goodLines + InFolder("empty", "usercfg.txt: missing\n") +
+                         InFolder("empty", "Save Config.txt: missing: defaults\n"));
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"empty", "good"}));
 
   run = Run({"show", "good", "good"});
   EXPECT_EQ(run.status, 0);
@@ -137,8 +140,9 @@ TEST_F(ZedcfgShow, ReadsOnlyTheStartOfAHugeFile) {
   std::string zeros;
   for (int count = 0; count < 40; ++count)
     zeros += "\\x00";
-  EXPECT_EQ(run.out, "card/usercfg.txt: not written by this program: line 14 \"" + zeros +
-                         "\"...\ncard/Save Config.txt: " + kOtherCaptions + "\n");
+  EXPECT_EQ(run.out, InFolder("card", "usercfg.txt: not written by this program: line 14 \"") +
+                         zeros + "\"...\n" + InFolder("card", "Save Config.txt: ") +
+                         kOtherCaptions + "\n");
 }
 
 } // namespace

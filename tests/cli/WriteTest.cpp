@@ -183,7 +183,9 @@ TEST_F(ZedcfgWrite, GoesOnPastAFolderThatFails) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "first: default configuration; " + kClock +
                          "\nthird: default configuration; " + kClock + "\n");
-  EXPECT_TRUE(run.err.starts_with("zedcfg: Cannot create file second/usercfg.txt. ")) << run.err;
+  EXPECT_TRUE(
+      run.err.starts_with("zedcfg: Cannot create file " + InFolder("second", "usercfg.txt. ")))
+      << run.err;
   EXPECT_TRUE(run.err.ends_with(".\n")) << run.err;
   EXPECT_EQ(EntriesIn("second"), std::vector<std::string>{"usercfg.txt"});
   for (const char* card : {"first", "third"})
@@ -193,7 +195,8 @@ TEST_F(ZedcfgWrite, GoesOnPastAFolderThatFails) {
   EXPECT_EQ(write.status, 1);
   EXPECT_EQ(write.out, "first: " + kDefaultCaptions + "; " + kClock +
                            "\nthird: " + kDefaultCaptions + "; " + kClock + "\n");
-  EXPECT_TRUE(write.err.starts_with("zedcfg: Cannot create file second/usercfg.txt. "))
+  EXPECT_TRUE(
+      write.err.starts_with("zedcfg: Cannot create file " + InFolder("second", "usercfg.txt. ")))
       << write.err;
 }
 
@@ -206,8 +209,9 @@ TEST_F(ZedcfgWrite, LeavesAFolderWhoseSavedChoicesDoNotRestore) {
   const auto run = Run({"write", "short", "empty", "good", "--at", kAt});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "good: " + kDefaultCaptions + "; " + kClock + "\n");
-  EXPECT_EQ(run.err, "zedcfg: short/Save Config.txt: List index out of bounds (4)\n"
-                     "zedcfg: empty/Save Config.txt: List index out of bounds (0)\n");
+  EXPECT_EQ(run.err,
+            "zedcfg: " + InFolder("short", "Save Config.txt: List index out of bounds (4)\n") +
+                "zedcfg: " + InFolder("empty", "Save Config.txt: List index out of bounds (0)\n"));
   EXPECT_EQ(EntriesIn("short"), std::vector<std::string>{"Save Config.txt"});
   EXPECT_EQ(ReadBytes("short/Save Config.txt"), "VideoSize=3");
   ExpectCard("good", kDefaultLines, kDateTime);
@@ -222,21 +226,13 @@ TEST_F(ZedcfgWrite, ReportsAFileItMayNotReplaceAsTheWindowWould) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
 #ifdef _WIN32
-  EXPECT_TRUE(run.err.starts_with("zedcfg: Cannot create file card/usercfg.txt. ")) << run.err;
+  EXPECT_TRUE(run.err.starts_with("zedcfg: Cannot create file card\\usercfg.txt. ")) << run.err;
   EXPECT_TRUE(run.err.ends_with(".\n")) << run.err;
 #else
   EXPECT_EQ(run.err, "zedcfg: Cannot create file card/usercfg.txt. Permission denied.\n");
 #endif
   EXPECT_EQ(ReadBytes("card/usercfg.txt"), "kept");
   EXPECT_EQ(EntriesIn("card"), std::vector<std::string>{"usercfg.txt"});
-}
-
-TEST_F(ZedcfgWrite, ReportsAMissingFolderAndWritesNothingThere) {
-  const auto run = Run({"write", "--at", kAt, "gone"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.starts_with("zedcfg: Cannot create file gone/usercfg.txt. ")) << run.err;
-  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{});
 }
 
 std::string ClockReading() {

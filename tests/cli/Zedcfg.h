@@ -40,6 +40,18 @@ inline const std::string kDefaultCaptions = "1080p@30, Super Fine, 50Hz, Natural
 
 inline const std::vector<std::string> kBothFiles{"Save Config.txt", "usercfg.txt"};
 
+// What the program puts between a folder and a file name when it names the file.
+#ifdef _WIN32
+inline const std::string kSeparator = "\\";
+#else
+inline const std::string kSeparator = "/";
+#endif
+
+// "card/usercfg.txt" as the program names it.
+inline std::string InFolder(const std::string& folder, const std::string& name) {
+  return folder + kSeparator + name;
+}
+
 // zedcfg as its user runs it: the real program, in a fresh folder that is the working folder.
 class Zedcfg : public testing::Test {
 protected:

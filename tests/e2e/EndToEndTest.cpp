@@ -2,6 +2,7 @@
 // judged by the files it leaves and the code it ends with.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "support/ExpectedFiles.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
+#include "support/Utf8Path.h"
 
 namespace e2e {
 namespace {
@@ -237,6 +239,52 @@ TEST_P(WaysOut, WriteNothingAndEndWithZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, WaysOut, ::testing::ValuesIn(kWaysOut), RowName<WayOut>);
+
+// Working folders whose names the ANSI code page cannot hold: the program restores from and
+// writes into the folder it was started in, under its bare file names.
+struct FolderName {
+  const char* name;
+  std::string folder; // UTF-8
+};
+
+void PrintTo(const FolderName& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const FolderName kFolderNames[] = {
+    {"Polish", "\xC5\x81\xC3\xB3\x64\xC5\xBA"},
+    {"Cyrillic", "\xD0\x9A\xD0\xB0\xD0\xBC\xD0\xB5\xD1\x80\xD0\xB0"},
+};
+
+class FolderNames : public ::testing::TestWithParam<FolderName> {
+protected:
+  TempFolder folder_;
+};
+
+TEST_P(FolderNames, CreateRestoresAndWritesBothFilesInTheWorkingFolder) {
+  const std::filesystem::path here = folder_.Path() / testing_support::Utf8Path(GetParam().folder);
+  std::filesystem::create_directory(here);
+  WriteBytes(here / "Save Config.txt", SavedChoicesText(kOtherLines));
+
+  Program program(ZedSetupExe(), here);
+  ASSERT_TRUE(program.Started());
+  const HWND form = WaitForVisibleForm(program);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(TextOf(form), kRestoredTitle);
+  EXPECT_EQ(SelectedOptions(form), kOtherOptions);
+  const std::string before = ClockReading();
+  ASSERT_TRUE(Press(form, kCreateButton));
+  EXPECT_EQ(program.WaitForExit(), 0u);
+
+  EXPECT_EQ(testing_support::EntriesIn(here), kBothFiles);
+  const std::string configuration = ReadBytes(here / "usercfg.txt");
+  EXPECT_LE(before, DateTimeOf(configuration));
+  EXPECT_EQ(configuration, ConfigurationText(kOtherLines, DateTimeOf(configuration)));
+  EXPECT_EQ(ReadBytes(here / "Save Config.txt"), SavedChoicesText(kOtherLines));
+  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{GetParam().folder});
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, FolderNames, ::testing::ValuesIn(kFolderNames), RowName<FolderName>);
 
 } // namespace
 } // namespace e2e

@@ -35,18 +35,19 @@ Program::Program(const std::string& exe, const std::filesystem::path& folder,
   // The pointer starts on the bare desktop, not where an earlier test left it, perhaps over
   // the spot where this program's close button is about to appear.
   ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   if (showCommand) {
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = *showCommand;
   }
   // The command line is the quoted program name only, as a shortcut gives it.
-  std::string commandLine = '"' + exe + '"';
-  const std::string workingFolder = folder.string();
+  // The W call, so that a working folder of any name reaches the program as it is.
+  const std::wstring program = std::filesystem::path(exe).wstring();
+  std::wstring commandLine = L'"' + program + L'"';
   PROCESS_INFORMATION info{};
-  if (::CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                       workingFolder.c_str(), &startup, &info)) {
+  if (::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       folder.wstring().c_str(), &startup, &info)) {
     ::CloseHandle(info.hThread);
     process_ = info.hProcess;
     id_ = info.dwProcessId;

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ErrorCodes.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestFileSystems.h"
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "rtl/NarrowEncoding.h"
+#include "rtl/win32/WideText.h"
 #else
 #include "support/Fifo.h"
 #include "support/Watchdog.h"
@@ -137,6 +141,67 @@ TEST(FileOpen, RefusesAFifoAtOnce) {
       }));
   EXPECT_FALSE(readOpened);
   EXPECT_FALSE(writeOpened);
+}
+#endif
+
+// What a command is to be told of a folder it was given.
+TEST(FolderReadable, IsTrueForAFolderElseLeavesTheSystemsReason) {
+  TempFolder folder;
+  std::filesystem::create_directory("card");
+  WriteBytes("file.txt", "x");
+  EXPECT_TRUE(rtl::FolderReadable("card"));
+  EXPECT_TRUE(rtl::FolderReadable(""));
+  EXPECT_FALSE(rtl::FolderReadable("gone"));
+  EXPECT_EQ(rtl::CurrentFileSystem().LastError(), testing_support::kNoEntryError);
+  EXPECT_FALSE(rtl::FolderReadable("file.txt"));
+#ifdef _WIN32
+  EXPECT_EQ(rtl::CurrentFileSystem().LastError(), ERROR_DIRECTORY);
+#else
+  EXPECT_EQ(rtl::CurrentFileSystem().LastError(), ENOTDIR);
+#endif
+}
+
+#ifdef _WIN32
+// The program's narrow names in UTF-8 for the while.
+class Utf8Names : public testing::Test {
+protected:
+  Utf8Names() { rtl::SetNarrowEncoding(rtl::NarrowEncoding::Utf8); }
+  ~Utf8Names() override { rtl::SetNarrowEncoding(rtl::NarrowEncoding::AnsiCodePage); }
+};
+
+TEST_F(Utf8Names, ReachTheSystemAsTheyAre) {
+  TempFolder folder;
+  const std::string name = "\xD0\x9A\xD0\xB0\xD0\xBC\xD0\xB5\xD1\x80\xD0\xB0 \xF0\x9F\x93\xB7.txt";
+  EXPECT_EQ(rtl::Widened(name), L"\u041A\u0430\u043C\u0435\u0440\u0430 \U0001F4F7.txt");
+  EXPECT_EQ(rtl::Narrowed(rtl::Widened(name)), name);
+  {
+    rtl::File file(rtl::FileCreate(name));
+    ASSERT_TRUE(file.WriteAll("x"));
+  }
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{name});
+  EXPECT_TRUE(rtl::FileExists(name));
+  EXPECT_TRUE(rtl::CurrentFileSystem().Delete(name));
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
+}
+
+// Code page 1252, the test prefix's, has "\u00F3" but no "\u0141" or "\u017A": they must become
+// "?", not the "L" and "z" of another name.
+TEST(AnsiNames, TakeNoLookAlikeForALetterTheCodePageLacks) {
+  EXPECT_EQ(rtl::Narrowed(L"\u0141\u00F3d\u017A"), std::string("?\xF3") + "d?");
+}
+
+TEST(SystemPath, GivesTheLongFormOnlyToALongAbsolutePath) {
+  const std::string part(150, 'a');
+  const std::wstring widePart(150, L'a');
+  EXPECT_EQ(rtl::SystemPath("card\\usercfg.txt"), L"card\\usercfg.txt");
+  EXPECT_EQ(rtl::SystemPath(part + "\\" + part), widePart + L"\\" + widePart);
+  EXPECT_EQ(rtl::SystemPath("C:/cards/A"), L"C:/cards/A");
+  EXPECT_EQ(rtl::SystemPath("C:/" + part + "/./x/../" + part + "/usercfg.txt"),
+            L"\\\\?\\C:\\" + widePart + L"\\" + widePart + L"\\usercfg.txt");
+  EXPECT_EQ(rtl::SystemPath("\\\\server\\share\\" + part + "\\" + part),
+            L"\\\\?\\UNC\\server\\share\\" + widePart + L"\\" + widePart);
+  const std::string longForm = "\\\\?\\C:\\" + part + "\\" + part + "\\.";
+  EXPECT_EQ(rtl::SystemPath(longForm), L"\\\\?\\C:\\" + widePart + L"\\" + widePart + L"\\.");
 }
 #endif
 

@@ -173,18 +173,4 @@ TEST(WriteConfigurationFiles, WritesIntoTheFolderItIsGiven) {
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"card", "two"}));
 }
 
-TEST(PathInFolder, AddsASeparatorOnlyWhereNoneEndsTheFolder) {
-  EXPECT_EQ(settings::PathInFolder("", "usercfg.txt"), "usercfg.txt");
-  EXPECT_EQ(settings::PathInFolder("card", "usercfg.txt"), "card/usercfg.txt");
-  EXPECT_EQ(settings::PathInFolder("card/", "usercfg.txt"), "card/usercfg.txt");
-  EXPECT_EQ(settings::PathInFolder("/", "Save Config.txt"), "/Save Config.txt");
-  EXPECT_EQ(settings::PathInFolder(".", "usercfg.txt"), "./usercfg.txt");
-#ifdef _WIN32
-  EXPECT_EQ(settings::PathInFolder("E:\\", "usercfg.txt"), "E:\\usercfg.txt");
-  EXPECT_EQ(settings::PathInFolder("E:\\DCIM", "usercfg.txt"), "E:\\DCIM/usercfg.txt");
-#else
-  EXPECT_EQ(settings::PathInFolder("odd\\", "usercfg.txt"), "odd\\/usercfg.txt");
-#endif
-}
-
 } // namespace

@@ -210,7 +210,7 @@ TEST(RestoreSavedChoices, ReadsTheFileOfTheFolderItIsGiven) {
   rtl::ScopedFileSystem seam(failing);
   settings::ChoiceSetHolder unread;
   EXPECT_EQ(MessageOf<rtl::EFOpenError>([&] { settings::RestoreSavedChoices("card", unread); }),
-            "Cannot open file card/Save Config.txt");
+            "Cannot open file " + settings::PathInFolder("card", "Save Config.txt"));
   EXPECT_EQ(unread.Choices(), settings::DefaultChoiceSet());
 }
 

@@ -15,6 +15,7 @@ inline constexpr int kQuotaError = ERROR_HANDLE_DISK_FULL;
 inline constexpr int kNameTakenError = ERROR_FILE_EXISTS;
 inline constexpr int kSharingError = ERROR_SHARING_VIOLATION;
 inline constexpr int kNoFolderError = ERROR_PATH_NOT_FOUND;
+inline constexpr int kNoEntryError = ERROR_FILE_NOT_FOUND;
 #else
 inline constexpr int kIoError = EIO;
 inline constexpr int kNoSpaceError = ENOSPC;
@@ -22,6 +23,7 @@ inline constexpr int kQuotaError = EDQUOT;
 inline constexpr int kNameTakenError = EEXIST;
 inline constexpr int kSharingError = EBUSY;
 inline constexpr int kNoFolderError = ENOENT;
+inline constexpr int kNoEntryError = ENOENT;
 #endif
 
 } // namespace testing_support

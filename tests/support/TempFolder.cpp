@@ -1,5 +1,7 @@
 #include "support/TempFolder.h"
 
+#include "support/Utf8Path.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -27,15 +29,17 @@ TempFolder::~TempFolder() {
   std::error_code ignored;
   fs::current_path(previous_, ignored);
   // Read-only entries left by a test must not keep the folder alive.
-  for (const auto& entry : fs::recursive_directory_iterator(path_, ignored))
-    fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  // Incremented with a code: an entry the iterator cannot step into must not end the process.
+  for (fs::recursive_directory_iterator entry(path_, ignored), end; !ignored && entry != end;
+       entry.increment(ignored))
+    fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
   fs::remove_all(path_, ignored);
 }
 
 std::vector<std::string> EntriesIn(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
+    names.push_back(Utf8Text(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -5,7 +5,7 @@
 
 namespace testing_support {
 
-// Names of the entries in a folder, sorted.
+// Names of the entries in a folder, sorted, as UTF-8.
 std::vector<std::string> EntriesIn(const std::filesystem::path& folder);
 
 // A fresh empty folder that is the working folder while it lives, removed afterwards.

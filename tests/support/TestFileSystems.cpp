@@ -40,6 +40,9 @@ bool ForwardingFileSystem::Delete(const std::string& name) {
 rtl::FileAttributes ForwardingFileSystem::Attributes(const std::string& name) {
   return inner_.Attributes(name);
 }
+bool ForwardingFileSystem::ReadableFolder(const std::string& name) {
+  return inner_.ReadableFolder(name);
+}
 int ForwardingFileSystem::LastError() {
   return inner_.LastError();
 }
@@ -111,6 +114,10 @@ bool FaultyFileSystem::Delete(const std::string& name) {
 rtl::FileAttributes FaultyFileSystem::Attributes(const std::string& name) {
   failure_.reset();
   return ForwardingFileSystem::Attributes(name);
+}
+bool FaultyFileSystem::ReadableFolder(const std::string& name) {
+  failure_.reset();
+  return ForwardingFileSystem::ReadableFolder(name);
 }
 int FaultyFileSystem::LastError() {
   return failure_ ? *failure_ : ForwardingFileSystem::LastError();

@@ -30,6 +30,7 @@ public:
   bool Replace(const std::string& from, const std::string& to) override;
   bool Delete(const std::string& name) override;
   rtl::FileAttributes Attributes(const std::string& name) override;
+  bool ReadableFolder(const std::string& name) override;
   int LastError() override;
   void Wait(std::chrono::milliseconds time) override;
 
@@ -89,6 +90,7 @@ public:
   bool Replace(const std::string& from, const std::string& to) override;
   bool Delete(const std::string& name) override;
   rtl::FileAttributes Attributes(const std::string& name) override;
+  bool ReadableFolder(const std::string& name) override;
   int LastError() override;
 
   // How many calls reached `point`, failed or not.

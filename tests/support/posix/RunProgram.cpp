@@ -37,6 +37,11 @@ std::string BuiltProgram(std::string_view path) {
 }
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  return RunProgramInto("", program, arguments);
+}
+
+ProgramRun RunProgramInto(const std::string& output, const std::string& program,
+                          const std::vector<std::string>& arguments) {
   ProgramRun run;
   // Files rather than pipes: the program can write as much as it likes before it is waited for.
   const TemporaryFile out(std::tmpfile(), &std::fclose), err(std::tmpfile(), &std::fclose);
@@ -51,7 +56,10 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
+  if (output.empty())
+    posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
   pid_t child = 0;
   const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);

@@ -72,6 +72,17 @@ std::string Quoted(const std::string& argument) {
   return quoted + '"';
 }
 
+std::wstring Utf16(const std::string& text) {
+  if (text.empty())
+    return {};
+  const int size = static_cast<int>(text.size());
+  std::wstring wide(
+      static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
+      L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
 } // namespace
 
 std::string BuiltProgram(std::string_view path) {
@@ -95,14 +106,16 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   for (const auto& argument : arguments)
     commandLine += ' ' + Quoted(argument);
 
-  STARTUPINFOA startup{};
+  // The W call: the A one would pass each argument through the ANSI code page.
+  std::wstring wideCommandLine = Utf16(commandLine);
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = in.Get();
   startup.hStdOutput = out.Get();
   startup.hStdError = err.Get();
   PROCESS_INFORMATION info{};
-  if (!::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+  if (!::CreateProcessW(Utf16(program).c_str(), wideCommandLine.data(), nullptr, nullptr, TRUE,
                         CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info)) {
     ADD_FAILURE() << "cannot start " << program << ": error " << ::GetLastError();
     return run;
