@@ -36,6 +36,9 @@ public:
 class EOSError : public Exception {
 public:
   EOSError(std::string_view whatFailed, int code);
+  // For a failure reported as text rather than a code (a browser's reason): "<what failed>.
+  // <reason>", or "<what failed>" without one; the code is 0.
+  EOSError(std::string_view whatFailed, std::string_view reason);
   int Code() const { return code_; }
 
 private:
@@ -56,6 +59,7 @@ public:
 class EWriteError : public EOSError {
 public:
   EWriteError(std::string_view name, int code);
+  EWriteError(std::string_view name, std::string_view reason);
 };
 
 class EReadError : public Exception {

@@ -7,20 +7,27 @@ namespace rtl {
 
 namespace {
 
-std::string WithReason(std::string_view whatFailed, int code) {
+std::string WithReason(std::string_view whatFailed, std::string_view reason) {
   std::string message(whatFailed);
-  // A call that failed without saying why leaves 0, whose text would call it a success.
-  if (code == 0)
-    return message;
-  if (const std::string reason = SysErrorMessage(code); !reason.empty())
-    message += ". " + reason;
+  if (!reason.empty()) {
+    message += ". ";
+    message += reason;
+  }
   return message;
+}
+
+std::string ReasonOf(int code) {
+  // A call that failed without saying why leaves 0, whose text would call it a success.
+  return code == 0 ? std::string() : SysErrorMessage(code);
 }
 
 } // namespace
 
 EOSError::EOSError(std::string_view whatFailed, int code)
-    : Exception(WithReason(whatFailed, code)), code_(code) {}
+    : Exception(WithReason(whatFailed, ReasonOf(code))), code_(code) {}
+
+EOSError::EOSError(std::string_view whatFailed, std::string_view reason)
+    : Exception(WithReason(whatFailed, reason)), code_(0) {}
 
 void RaiseLastOSError(std::string_view whatFailed, std::string_view subject) {
   // Read first: building the message calls the library, which may change the code even when
@@ -39,5 +46,8 @@ EFCreateError::EFCreateError(std::string_view name, int code)
 
 EWriteError::EWriteError(std::string_view name, int code)
     : EOSError(FormatText("Cannot write file %s", name), code) {}
+
+EWriteError::EWriteError(std::string_view name, std::string_view reason)
+    : EOSError(FormatText("Cannot write file %s", name), reason) {}
 
 } // namespace rtl

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,14 @@ TEST(OSError, LeavesTheReasonOutWhenTheSystemHasNone) {
   // A failure that left no code is not called a success.
   EXPECT_EQ(rtl::EOSError("Cannot create the application window", 0).Message(),
             "Cannot create the application window");
+}
+
+TEST(OSError, TakesAReasonGivenAsTextWhereThereIsNoCode) {
+  const rtl::EWriteError withReason("usercfg.txt", std::string_view("The quota is exceeded"));
+  EXPECT_EQ(withReason.Message(), "Cannot write file usercfg.txt. The quota is exceeded");
+  EXPECT_EQ(withReason.Code(), 0);
+  EXPECT_EQ(rtl::EWriteError("Save Config.txt", std::string_view()).Message(),
+            "Cannot write file Save Config.txt");
 }
 
 TEST(RaiseLastOSError, ThrowsTheLastErrorWithWhatFailedAndItsSubject) {

@@ -221,10 +221,7 @@ EMSCRIPTEN_KEEPALIVE int zed_write_failure(int file) {
   return Answer([&] {
     const auto name =
         file == 0 ? settings::kConfigurationFileName : settings::kSavedChoicesFileName;
-    std::string message = "Cannot write file " + std::string(name);
-    if (!PageExchange().InputText().empty())
-      message += ". " + std::string(PageExchange().InputText());
-    Result(rtl::ErrorDisplayText(message));
+    Result(rtl::ErrorDisplayText(rtl::EWriteError(name, PageExchange().InputText()).Message()));
   });
 }
 
