@@ -8,6 +8,7 @@
 #include "cli/Zedcfg.h"
 #include "rtl/SysError.h"
 #include "support/ErrorCodes.h"
+#include "support/ForeignNames.h"
 #include "support/Utf8Path.h"
 
 #ifdef _WIN32
@@ -33,25 +34,18 @@ void ExpectCard(const fs::path& card, const OptionLines& lines, const std::strin
   ExpectFiles(card, lines, dateTime);
 }
 
-struct NameCase {
-  const char* name;
-  std::string folder; // UTF-8
-};
-
-void PrintTo(const NameCase& row, std::ostream* out) {
-  *out << row.name;
-}
+using testing_support::ForeignName;
 
 // Each a name that an 8-bit code page of Windows cannot hold, or holds in another byte than
 // UTF-8 has.
-const NameCase kNames[] = {
-    {"Latin", "K\xC3\xA4se"},
-    {"Polish", "\xC5\x81\xC3\xB3\x64\xC5\xBA"},
-    {"Cyrillic", "\xD0\x9A\xD0\xB0\xD0\xBC\xD0\xB5\xD1\x80\xD0\xB0"},
-    {"BeyondTheBasicPlane", "Karte \xF0\x9F\x93\xB7"},
+const ForeignName kNames[] = {
+    testing_support::kLatinName,
+    testing_support::kPolishName,
+    testing_support::kCyrillicName,
+    testing_support::kBeyondTheBasicPlaneName,
 };
 
-class FolderNames : public Zedcfg, public testing::WithParamInterface<NameCase> {};
+class FolderNames : public Zedcfg, public testing::WithParamInterface<ForeignName> {};
 
 TEST_P(FolderNames, AreWrittenShownAndRestoredUnderTheirOwnName) {
   const std::string card = GetParam().folder;

@@ -16,6 +16,7 @@
 #include "e2e/ZedWindow.h"
 #include "support/ExpectedFiles.h"
 #include "support/FileBytes.h"
+#include "support/ForeignNames.h"
 #include "support/TempFolder.h"
 #include "support/Utf8Path.h"
 
@@ -242,21 +243,11 @@ INSTANTIATE_TEST_SUITE_P(E2e, WaysOut, ::testing::ValuesIn(kWaysOut), RowName<Wa
 
 // Working folders whose names the ANSI code page cannot hold: the program restores from and
 // writes into the folder it was started in, under its bare file names.
-struct FolderName {
-  const char* name;
-  std::string folder; // UTF-8
-};
+using testing_support::ForeignName;
 
-void PrintTo(const FolderName& row, std::ostream* out) {
-  *out << row.name;
-}
+const ForeignName kFolderNames[] = {testing_support::kPolishName, testing_support::kCyrillicName};
 
-const FolderName kFolderNames[] = {
-    {"Polish", "\xC5\x81\xC3\xB3\x64\xC5\xBA"},
-    {"Cyrillic", "\xD0\x9A\xD0\xB0\xD0\xBC\xD0\xB5\xD1\x80\xD0\xB0"},
-};
-
-class FolderNames : public ::testing::TestWithParam<FolderName> {
+class FolderNames : public ::testing::TestWithParam<ForeignName> {
 protected:
   TempFolder folder_;
 };
@@ -284,7 +275,7 @@ TEST_P(FolderNames, CreateRestoresAndWritesBothFilesInTheWorkingFolder) {
   EXPECT_EQ(folder_.Entries(), std::vector<std::string>{GetParam().folder});
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, FolderNames, ::testing::ValuesIn(kFolderNames), RowName<FolderName>);
+INSTANTIATE_TEST_SUITE_P(E2e, FolderNames, ::testing::ValuesIn(kFolderNames), RowName<ForeignName>);
 
 } // namespace
 } // namespace e2e
