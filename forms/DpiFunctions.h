@@ -17,4 +17,8 @@ struct DpiFunctions {
 // program can link a table of its own in its place.
 const DpiFunctions& SystemDpiFunctions();
 
+// The table as a system whose user32 is this module gives it: shcore.dll is loaded, from the
+// system folder only, where user32 has no GetDpiForWindow (Windows 7 to 8.1).
+DpiFunctions LookUpDpiFunctions(HMODULE user32);
+
 } // namespace forms

@@ -3,9 +3,11 @@
 // unchanged: its arguments are taken as the system's UTF-16 and converted once, here.
 #include "cli/Main.h"
 #include "rtl/NarrowEncoding.h"
+#include "rtl/win32/SystemLibrary.h"
 #include "rtl/win32/WideText.h"
 
 int wmain(int argc, wchar_t** argv) {
+  rtl::SearchSystemFolderOnly();
   rtl::SetNarrowEncoding(rtl::NarrowEncoding::Utf8);
   std::vector<std::string> arguments;
   for (int at = 1; at < argc; ++at)

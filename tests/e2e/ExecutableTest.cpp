@@ -120,7 +120,45 @@ private:
   const IMAGE_NT_HEADERS64* nt_ = nullptr;
 };
 
-// A program that runs on a clean Windows as it is: only system libraries imported.
+// The libraries that the loader takes from the system alone, whatever the search order: the
+// values of the KnownDLLs key, in capitals.
+std::set<std::string> KnownDlls() {
+  std::set<std::string> names;
+  HKEY key = nullptr;
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE,
+                      "SYSTEM\\CurrentControlSet\\Control\\Session Manager\\KnownDLLs", 0,
+                      KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    return names;
+  for (DWORD at = 0;; ++at) {
+    char name[256], data[MAX_PATH];
+    DWORD nameSize = sizeof name, dataSize = sizeof data, type = 0;
+    if (::RegEnumValueA(key, at, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data),
+                        &dataSize) != ERROR_SUCCESS)
+      break;
+    if (type == REG_SZ)
+      names.insert(Upper(std::string(data, strnlen(data, dataSize))));
+  }
+  ::RegCloseKey(key);
+  return names;
+}
+
+// A library that a file in the program's folder cannot stand in for: a known DLL, which the
+// loader takes from the system alone, or one that the system folder holds. Wine lists no known
+// DLLs and takes each library of its own from there; on Windows the one import that is no
+// known DLL, comctl32, is bound by the manifest to the system's side-by-side copy.
+bool SystemResolved(const std::string& library) {
+  static const std::set<std::string> known = KnownDlls();
+  if (known.count(Upper(library)))
+    return true;
+  char folder[MAX_PATH];
+  const UINT length = ::GetSystemDirectoryA(folder, MAX_PATH);
+  const std::string path = std::string(folder, length) + "\\" + library;
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A program that runs on a clean Windows as it is: only system libraries imported, and none of
+// them one that a file in the program's folder could stand in for.
 void ExpectSelfContained(const std::string& path, WORD subsystem) {
   auto bytes = FileContent(path);
   ASSERT_FALSE(bytes.empty()) << path;
@@ -134,8 +172,11 @@ void ExpectSelfContained(const std::string& path, WORD subsystem) {
                                                   "ADVAPI32.DLL"};
   const auto imports = exe.ImportedLibraries();
   EXPECT_FALSE(imports.empty());
-  for (const auto& library : imports)
+  for (const auto& library : imports) {
     EXPECT_TRUE(everyWindowsHasThem.count(Upper(library))) << library << " is not a system library";
+    EXPECT_TRUE(SystemResolved(library))
+        << library << " is neither a known DLL nor in the system folder";
+  }
 }
 
 // Functions that a system before Windows 10 lacks, or that came with Windows 8 or 8.1: an exe
