@@ -47,7 +47,12 @@ TApplication::~TApplication() {
   DestroyComponents();
   mainForm_ = nullptr;
   // Only the ending process destroys the application: the system takes the window with the
-  // process, and destroying it here first costs the close a round trip for nothing.
+  // process, and destroying it here first costs the close a round trip for nothing. Until
+  // then the window is unbound from the object, so that no message reaches it after its end.
+  if (window_) {
+    ::SetWindowLongPtrA(window_.Get(), GWLP_USERDATA, 0);
+    ::SetWindowLongPtrA(window_.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&::DefWindowProcA));
+  }
   window_.Forget();
 }
 
@@ -71,7 +76,7 @@ HWND TApplication::Handle() {
     window_ = UniqueWindow(
         ::CreateWindowExA(0, kWindowClass, title_.c_str(),
                           WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x,
-                          y, 0, 0, nullptr, nullptr, windowClass.hInstance, nullptr));
+                          y, 0, 0, nullptr, nullptr, windowClass.hInstance, this));
     if (!window_)
       rtl::RaiseLastOSError("Cannot create the application window");
   }
@@ -181,31 +186,39 @@ void TApplication::Restore() {
 
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam,
                                           LPARAM lParam) noexcept {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+    ::SetWindowLongPtrA(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  auto* const self = reinterpret_cast<TApplication*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!self)
+    return ::DefWindowProcA(window, message, wParam, lParam);
   try {
     switch (message) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_RESTORE && ::IsIconic(window)) {
-        Application->Restore();
+        self->Restore();
         return 0;
       }
       if ((wParam & 0xFFF0) == SC_CLOSE) {
-        Application->RequestClose();
+        self->RequestClose();
         return 0;
       }
       break;
     case WM_CLOSE:
       // Left to the default, it would destroy this window and the form with it, and the
       // program would go on without a window.
-      Application->RequestClose();
+      self->RequestClose();
       return 0;
     case WM_ENDSESSION:
       if (wParam)
-        Application->EndSession();
+        self->EndSession();
       return 0;
     case WM_ACTIVATE:
       // Activating the button's window means the form, unless an error display is up.
-      if (LOWORD(wParam) != WA_INACTIVE && !::IsIconic(window) && Application->MainForm()) {
-        const HWND form = Application->MainForm()->Handle();
+      if (LOWORD(wParam) != WA_INACTIVE && !::IsIconic(window) && self->MainForm()) {
+        const HWND form = self->MainForm()->Handle();
         if (::IsWindowVisible(form) && ::IsWindowEnabled(form))
           ::SetActiveWindow(form);
       }
@@ -214,7 +227,7 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
       break;
     }
   } catch (...) {
-    Application->HandleException(Application);
+    self->HandleException(self);
     return 0;
   }
   return ::DefWindowProcA(window, message, wParam, lParam);
