@@ -186,6 +186,41 @@ TEST_P(AbsentFolders, AreNamedOnceWithTheSystemsReasonForEveryCommand) {
 INSTANTIATE_TEST_SUITE_P(Zedcfg, AbsentFolders, testing::ValuesIn(kAbsent),
                          [](const auto& param) { return std::string(param.param.name); });
 
+#ifdef _WIN32
+// A name in the system's UTF-16 may hold half of a surrogate pair, which UTF-8 cannot carry:
+// read as U+FFFD it would name another folder, which may well be there. Such a name is
+// refused as a usage error, before anything is written anywhere.
+TEST_F(ZedcfgFolders, RefuseANameWithALoneSurrogateRatherThanUseAnotherFolder) {
+  const std::string replaced = "card\xEF\xBF\xBD";
+  fs::create_directory(Utf8Path(replaced));
+  fs::create_directory("good");
+  // Each surrogate encoded on its own, which the test's runner passes as a lone one.
+  const struct {
+    const char* name;
+    std::string halves;
+  } kHalves[] = {
+      {"high alone", "\xED\xA0\x80"},
+      {"low alone", "\xED\xB0\x80"},
+      {"a pair the wrong way round", "\xED\xB0\x80\xED\xA0\x80"},
+  };
+  for (const auto& half : kHalves) {
+    for (const auto& command : kCommands) {
+      const auto run = Run(Join(command.words, {"good", "card" + half.halves}));
+      EXPECT_EQ(run.status, 2) << half.name << ", " << command.words.front();
+      EXPECT_EQ(run.out, "") << half.name;
+      const std::string shown = half.halves.size() == 3 ? replaced : replaced + "\xEF\xBF\xBD";
+      EXPECT_EQ(run.err, "zedcfg: " + shown +
+                             ": not a name zedcfg can use: it holds half of a UTF-16 surrogate "
+                             "pair (shown as U+FFFD)\nusage: zedcfg write|default|show [OPTIONS] "
+                             "[FOLDER...]; zedcfg --help tells more\n")
+          << half.name;
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(Utf8Path(replaced)));
+  EXPECT_TRUE(fs::is_empty("good"));
+}
+#endif
+
 #ifndef _WIN32
 // Root reads every folder: the program runs as nobody then, who may read the folder beside.
 testing_support::ProgramRun RunWithoutPrivileges(const std::vector<std::string>& arguments) {

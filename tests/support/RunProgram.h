@@ -18,7 +18,8 @@ std::string BuiltProgram(std::string_view path);
 // Runs `program` with `arguments` in the working folder, with no input, and waits for it to end.
 // On Windows, where a console program's text ends its lines with CR LF, both texts come back with
 // LF alone, as on other systems.
-// Arguments are UTF-8, whatever the system's code page.
+// Arguments are UTF-8, whatever the system's code page; on Windows a surrogate encoded on its
+// own passes as that lone surrogate.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 #ifndef _WIN32

@@ -72,14 +72,26 @@ std::string Quoted(const std::string& argument) {
   return quoted + '"';
 }
 
+// UTF-8 to UTF-16 by hand, so that a test can pass what no valid UTF-8 holds: a surrogate
+// encoded on its own (ED A0 80 to ED BF BF) becomes that lone surrogate, as a name in the
+// system's UTF-16 may hold one.
 std::wstring Utf16(const std::string& text) {
-  if (text.empty())
-    return {};
-  const int size = static_cast<int>(text.size());
-  std::wstring wide(
-      static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
-      L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  std::wstring wide;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t next = 1; next < length && at + next < text.size(); ++next)
+      code = (code << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+    at += length;
+    if (code >= 0x10000) {
+      code -= 0x10000;
+      wide += static_cast<wchar_t>(0xD800 + (code >> 10));
+      wide += static_cast<wchar_t>(0xDC00 + (code & 0x3FF));
+    } else {
+      wide += static_cast<wchar_t>(code);
+    }
+  }
   return wide;
 }
 
