@@ -16,8 +16,9 @@ bool IsSharingError(int code);
 // The volume has no room left, or the user's quota of it is used up.
 bool IsNoSpaceError(int code);
 
-// Codes the program itself reports for a target it refuses to replace.
-int AccessDeniedError();
-int IsDirectoryError();
+// The codes the program itself reports for a target it refuses to replace: access denied (a
+// read-only file) and "is a directory".
+int AccessDeniedErrorCode();
+int DirectoryErrorCode();
 
 } // namespace rtl

@@ -17,9 +17,9 @@ using Step = WriteFailure::Step;
 void RefuseUnreplaceable(const std::string& name) {
   const auto attributes = rtl::CurrentFileSystem().Attributes(name);
   if (attributes.directory)
-    Raise({Step::Create, rtl::IsDirectoryError()}, name);
+    Raise({Step::Create, rtl::DirectoryErrorCode()}, name);
   if (attributes.readOnly)
-    Raise({Step::Create, rtl::AccessDeniedError()}, name);
+    Raise({Step::Create, rtl::AccessDeniedErrorCode()}, name);
 }
 
 bool NoRoomForTheTemporaryFile(const WriteFailure& failure) {

@@ -20,11 +20,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     Application->ShowException(error);
   } catch (...) {
     // Whatever else is thrown is shown as an error without text.
-    try {
-      throw rtl::Exception("");
-    } catch (const rtl::Exception& error) {
-      Application->ShowException(error);
-    }
+    Application->ShowException(rtl::Exception(""));
   }
   return 0;
 }

@@ -18,10 +18,10 @@ bool IsNoSpaceError(int code) {
   return code == ENOSPC || code == EDQUOT;
 }
 
-int AccessDeniedError() {
+int AccessDeniedErrorCode() {
   return EACCES;
 }
-int IsDirectoryError() {
+int DirectoryErrorCode() {
   return EISDIR;
 }
 

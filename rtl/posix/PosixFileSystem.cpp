@@ -1,15 +1,12 @@
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <thread>
-#include <utility>
 
 #include "rtl/FileSystem.h"
-#include "rtl/Format.h"
 #include "rtl/SysError.h"
 
 namespace rtl {

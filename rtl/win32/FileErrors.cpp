@@ -18,10 +18,10 @@ bool IsNoSpaceError(int code) {
   return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL;
 }
 
-int AccessDeniedError() {
+int AccessDeniedErrorCode() {
   return ERROR_ACCESS_DENIED;
 }
-int IsDirectoryError() {
+int DirectoryErrorCode() {
   return ERROR_ACCESS_DENIED;
 }
 

@@ -5,7 +5,9 @@
 namespace rtl {
 
 // Between the program's narrow texts (in the encoding of rtl/NarrowEncoding.h) and the
-// system's UTF-16. A character the narrow encoding cannot hold becomes "?".
+// system's UTF-16. Under an ANSI code page a character it cannot hold becomes "?"; under UTF-8,
+// which holds every character, what is no character (a lone surrogate, a malformed byte
+// sequence) becomes U+FFFD in either direction.
 std::wstring Widened(std::string_view text);
 std::string Narrowed(std::wstring_view text);
 

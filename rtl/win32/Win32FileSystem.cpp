@@ -1,9 +1,6 @@
 #include <windows.h>
 
-#include <utility>
-
 #include "rtl/FileSystem.h"
-#include "rtl/Format.h"
 #include "rtl/SysError.h"
 #include "rtl/win32/WideText.h"
 

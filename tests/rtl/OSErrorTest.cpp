@@ -24,7 +24,7 @@ void SetLastOSError(int code) {
 }
 
 TEST(OSError, SaysWhatFailedAndTheSystemsReasonForTheCode) {
-  const int code = rtl::AccessDeniedError();
+  const int code = rtl::AccessDeniedErrorCode();
   const std::string reason = rtl::SysErrorMessage(code);
   ASSERT_FALSE(reason.empty());
 
@@ -61,7 +61,7 @@ TEST(OSError, TakesAReasonGivenAsTextWhereThereIsNoCode) {
 }
 
 TEST(RaiseLastOSError, ThrowsTheLastErrorWithWhatFailedAndItsSubject) {
-  const int denied = rtl::AccessDeniedError();
+  const int denied = rtl::AccessDeniedErrorCode();
   const std::string reason = rtl::SysErrorMessage(denied);
   const struct {
     const char* whatFailed;

@@ -121,7 +121,7 @@ TEST_P(RefusedTarget, ChangesNeitherFileAndNamesTheOneRefused) {
   const auto refused =
       row.named == std::string("usercfg.txt") ? row.configuration : row.savedChoices;
   const int code =
-      refused == Target::Directory ? rtl::IsDirectoryError() : rtl::AccessDeniedError();
+      refused == Target::Directory ? rtl::DirectoryErrorCode() : rtl::AccessDeniedErrorCode();
   const std::string message =
       "Cannot create file " + std::string(row.named) + ". " + rtl::SysErrorMessage(code);
   for (const auto& command : std::vector<std::function<void()>>{

@@ -137,7 +137,7 @@ TEST(FullCardWrite, ADirectoryOrAReadOnlyFileIsRefusedAsBefore) {
     }
     FaultyFileSystem card({Fault{FaultPoint::Create, kNoSpaceError}});
     rtl::ScopedFileSystem seam(card);
-    const int code = directory ? rtl::IsDirectoryError() : rtl::AccessDeniedError();
+    const int code = directory ? rtl::DirectoryErrorCode() : rtl::AccessDeniedErrorCode();
     EXPECT_EQ(MessageOf<rtl::EFCreateError>([] { settings::WriteWholeFile(kTarget, NewText()); }),
               "Cannot create file usercfg.txt. " + rtl::SysErrorMessage(code));
     EXPECT_EQ(card.Calls(FaultPoint::OpenWrite), 0);
