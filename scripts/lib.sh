@@ -1,4 +1,6 @@
-# Shared by scripts/test and scripts/run: source it, do not run it.
+# shellcheck shell=bash
+# Shared by scripts/test, run, bench, release and release-check, and by the high-DPI test's
+# tests/e2e/run-high-dpi.sh: source it, do not run it.
 # Safe under `set -euo pipefail`. Whatever a function here starts in the background is
 # stopped again when the shell (or subshell) that started it exits, on success, on
 # failure and on Ctrl-C alike: a stray Xvfb or wineserver that still holds the job's
@@ -6,7 +8,10 @@
 
 ZED_REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Debian packages, by what needs them: each command installs only what it uses.
+# Debian packages, by what needs them: each command installs only what it uses. They are
+# read by the scripts that source this file, which shellcheck does not see from here.
+# shellcheck disable=SC2034
+{
 # Building both trees (the CMake project adds GoogleTest and CLI11 to every tree).
 ZED_BUILD_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix googletest libcli11-dev)
 # Running the Windows programs under wine on a private display, and its screenshot.
@@ -14,7 +19,7 @@ ZED_RUN_PACKAGES=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick)
 # The test steps beyond building and running: format, sanitizers, valgrind, fuzzing, packaging.
 # The fuzzers also need clang's runtime, whose package depends on the clang installed: see
 # zed_clang_runtime_package.
-ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev)
+ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev shellcheck lintian)
 # Packing a release (cpack's package needs dpkg-shlibdeps) and reading its files back.
 ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 # The page: the core as WebAssembly and node for the build's own tools; for its tests the
@@ -24,6 +29,7 @@ ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 ZED_WEB_BUILD_PACKAGES=(emscripten nodejs)
 ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr fonts-dejavu-core)
 ZED_WEB_NPM_PACKAGE=npm
+}
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows
 # scaled for a high DPI still fit. Empty: no virtual desktop.
@@ -126,11 +132,10 @@ zed_build() {
   shift
   local targets=()
   if [[ $# -gt 0 ]]; then targets=(--target "$@"); fi
-  (
-    cd "$ZED_REPO" || exit
-    cmake --preset "$preset" --log-level=NOTICE
-    cmake --build --preset "$preset" -j 2 "${targets[@]}"
-  )
+  # Chained, not left to `set -e`: bench and the desktop keeper call this under `||`, where
+  # bash ignores `set -e`, and a failed configure must not go on to a build.
+  (cd "$ZED_REPO" && cmake --preset "$preset" --log-level=NOTICE &&
+    cmake --build --preset "$preset" -j 2 "${targets[@]}")
 }
 
 # zed_project_version TREE: the CMake project's version, as the configured build TREE has it.

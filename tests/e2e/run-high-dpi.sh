@@ -5,6 +5,7 @@
 set -euo pipefail
 test_exe="$1"
 export ZED_WINEPREFIX="$2"
+# shellcheck source=scripts/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 
 zed_display_ok || zed_die "no X display at DISPLAY='${DISPLAY:-}'"
