@@ -1,5 +1,6 @@
-# Builds the Debian package of the tree in BINARY_DIR with CPACK, unpacks it with DPKG_DEB into a
-# fresh folder, and runs the zedcfg found there: it must say it is VERSION.
+# Builds the Debian package of the tree in BINARY_DIR with CPACK, checks it with Debian's LINTIAN
+# (no error and no warning), unpacks it with DPKG_DEB into a fresh folder, and runs the zedcfg
+# found there: it must say it is VERSION.
 set(work ${BINARY_DIR}/package-test)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
@@ -24,8 +25,13 @@ if(NOT out MATCHES "Package: zedcfg\nVersion: ${VERSION}\n")
   message(FATAL_ERROR "the package's control fields:\n${out}")
 endif()
 
+# CI runs as root, which lintian would otherwise warn of on every run.
+run(${LINTIAN} --allow-root --fail-on error,warning ${packages})
+message(STATUS "lintian: ${out}")
+
 run(${DPKG_DEB} -x ${packages} ${work}/root)
-foreach(file usr/bin/zedcfg usr/share/man/man1/zedcfg.1)
+foreach(file usr/bin/zedcfg usr/share/man/man1/zedcfg.1.gz usr/share/doc/zedcfg/copyright
+             usr/share/doc/zedcfg/changelog.gz usr/share/lintian/overrides/zedcfg)
   if(NOT EXISTS ${work}/root/${file})
     message(FATAL_ERROR "the package holds no ${file}")
   endif()
