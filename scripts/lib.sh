@@ -24,6 +24,10 @@ ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 ZED_WEB_BUILD_PACKAGES=(emscripten nodejs)
 ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr fonts-dejavu-core)
 ZED_WEB_NPM_PACKAGE=npm
+# The cards step: Debian's kernel under qemu, its initramfs of busybox, the card images made
+# and read on the host.
+ZED_CARDS_PACKAGES=(qemu-system-x86 linux-image-amd64 busybox-static cpio dosfstools exfatprogs
+  mtools jq)
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows
 # scaled for a high DPI still fit. Empty: no virtual desktop.

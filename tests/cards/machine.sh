@@ -1,7 +1,10 @@
+# shellcheck shell=bash
 # The card machine: Debian's kernel under qemu with a small initramfs of busybox, the drivers a
 # card needs and the zedcfg under test. Sourced by tests/cards/run.
 
-CARDS_KERNEL_RELEASE="${CARDS_KERNEL_RELEASE:-$(cd /lib/modules && ls -d *-amd64 | sort -V | tail -n 1)}"
+# The newest of Debian's kernels installed, unless one is named.
+_cards_releases=(/lib/modules/*-amd64)
+CARDS_KERNEL_RELEASE="${CARDS_KERNEL_RELEASE:-$(printf '%s\n' "${_cards_releases[@]##*/}" | sort -V | tail -n 1)}"
 CARDS_KERNEL="/boot/vmlinuz-$CARDS_KERNEL_RELEASE"
 CARDS_MODULES="/lib/modules/$CARDS_KERNEL_RELEASE"
 
@@ -25,7 +28,9 @@ cards_module_order() {
     local path="$1" dep
     [[ -n "${seen[$path]:-}" ]] && return 0
     seen[$path]=1
-    for dep in $(sed -n "s#^${path}:##p" "$CARDS_MODULES/modules.dep"); do _cards_visit "$dep"; done
+    local deps=()
+    read -r -a deps < <(sed -n "s#^${path}:##p" "$CARDS_MODULES/modules.dep")
+    for dep in "${deps[@]}"; do _cards_visit "$dep"; done
     order+=("$path")
   }
   local name path
