@@ -13,7 +13,9 @@
 #include "cli/Zedcfg.h"
 #include "rtl/Exception.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include "cli/posix/LinuxCards.h"
 #endif
 
@@ -253,7 +255,61 @@ TEST_F(ZedcfgCards, TheSystemsReadFromTheMediumGivesTheFilesBytes) {
   EXPECT_THROW(cli::SystemCards().ReadFromMedium("folder"), rtl::EFOpenError);
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+
+// The lines of a text, without their line breaks.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+using ZedcfgDrives = Zedcfg;
+
+// The test prefix has R:, a drive of removable type labelled "ZED", and S:, a fixed one, both
+// folders of the prefix (scripts/lib.sh). The real program, as a user runs it.
+TEST_F(ZedcfgDrives, ARemovableDriveIsACardAndAFixedOneIsNot) {
+  if (::GetDriveTypeW(L"R:\\") == DRIVE_NO_ROOT_DIR)
+    GTEST_SKIP() << "no drive R: here; the test prefix of scripts/test has one";
+  ASSERT_EQ(::GetDriveTypeW(L"R:\\"), static_cast<UINT>(DRIVE_REMOVABLE));
+  ASSERT_EQ(::GetDriveTypeW(L"S:\\"), static_cast<UINT>(DRIVE_FIXED));
+  const std::vector<std::string> written{"R:\\usercfg.txt", "R:\\Save Config.txt"};
+  for (const auto& file : written)
+    fs::remove(file);
+
+  auto run = Run({"cards"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  std::vector<std::string> onR, onS;
+  for (const auto& line : lines) {
+    if (line.starts_with("R:\\: "))
+      onR.push_back(line);
+    if (line.starts_with("S:\\"))
+      onS.push_back(line);
+  }
+  ASSERT_EQ(onR.size(), 1u) << run.out;
+  EXPECT_NE(onR[0].find(" free, label \"ZED\", holds neither file"), std::string::npos) << onR[0];
+  EXPECT_EQ(onS, std::vector<std::string>{});
+
+  // --cards writes every card: only where R: is the one card, so that no medium of the
+  // machine's own is written.
+  if (lines.size() == 1) {
+    run = Run({"write", "--cards", "--at", kAt});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "R:\\: " + kDefaultCaptions + "; " + kClock + "\n");
+    EXPECT_EQ(ReadBytes(written[0]), ConfigurationText(kDefaultLines, kDateTime));
+    EXPECT_EQ(ReadBytes(written[1]), SavedChoicesText(kDefaultLines));
+    EXPECT_NE(Run({"cards"}).out.find("holds usercfg.txt and Save Config.txt"), std::string::npos);
+  }
+  for (const auto& file : written)
+    fs::remove(file);
+}
+
+#else
 
 // One mount of the fixture: a line of mountinfo, and the device behind it as sysfs shows it.
 struct MountCase {
