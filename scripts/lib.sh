@@ -159,6 +159,20 @@ zed_wine_env() {
   unset LC_ALL TZ
 }
 
+# _zed_prefix_drives DIR: two drives for the tests of zedcfg's cards, each a folder of the
+# prefix: R:, a card (removable, labelled "ZED"), and S:, a fixed disk. Wine's mount manager
+# reads their types from the registry when the server starts, for the links there then.
+_zed_prefix_drives() {
+  local dir="$1" kind letter
+  for kind in removable:r fixed:s; do
+    letter="${kind#*:}"
+    kind="${kind%:*}"
+    mkdir -p "$dir/zed-drives/$kind" "$dir/dosdevices"
+    ln -sfn "../zed-drives/$kind" "$dir/dosdevices/$letter:"
+  done
+  printf 'ZED\n' >"$dir/zed-drives/removable/.windows-label"
+}
+
 # The registry settings of a prefix, imported in one regedit run (one wine start rather
 # than one per value). Wine 8 reads LogPixels from HKCU first and falls back to HKLM:
 # both are set so that neither can disagree.
@@ -172,6 +186,8 @@ _zed_prefix_reg() {
   else
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\n"Desktop"=-\n\n'
   fi
+  # The drives of _zed_prefix_drives: R: removable, as wine calls a floppy, S: a fixed disk.
+  printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Drives]\n"r:"="floppy"\n"s:"="hd"\n\n'
   if [[ -n "$dpi" ]]; then
     local hex
     hex="$(printf '%08x' "$dpi")"
@@ -203,7 +219,10 @@ zed_wine_prefix() {
   if [[ -f "$marker" ]]; then
     { read -r had_version && read -r had_settings; } <"$marker" || true
   fi
-  [[ "$had_version" == "$version" && "$had_settings" == "$settings" ]] && return 0
+  if [[ "$had_version" == "$version" && "$had_settings" == "$settings" ]]; then
+    _zed_prefix_drives "$dir"
+    return 0
+  fi
 
   if [[ -n "$ZED_WINESERVER_UP" && "$dir" -ef "$WINEPREFIX" ]]; then
     zed_die "zed_wine_prefix $dir: its wineserver is already running"
@@ -231,6 +250,7 @@ zed_wine_prefix() {
   rm -f "$dir/drive_c/zed-settings.reg"
   grep -q '^"ShowCrashDialog"=dword:00000000' "$dir/user.reg" ||
     zed_die "the settings did not reach the registry of $dir"
+  _zed_prefix_drives "$dir"
   printf '%s\n%s\n' "$version" "$settings" >"$marker"
   zed_log "wine prefix ready in $((SECONDS - t0)) s"
 }
