@@ -26,8 +26,8 @@ ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr fonts-deja
 ZED_WEB_NPM_PACKAGE=npm
 # The cards step: Debian's kernel under qemu, its initramfs of busybox, the card images made
 # and read on the host.
-ZED_CARDS_PACKAGES=(qemu-system-x86 linux-image-amd64 busybox-static cpio dosfstools exfatprogs
-  mtools jq)
+ZED_CARDS_PACKAGES=(qemu-system-x86 linux-image-amd64 busybox-static cpio dmsetup dosfstools
+  exfatprogs mtools jq)
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows
 # scaled for a high DPI still fit. Empty: no virtual desktop.

@@ -50,6 +50,13 @@ cards_initramfs() {
   mkdir -p "$root"/{bin,proc,sys,dev,mnt,modules}
   cp -r "$3" "$root/old"
   cp /bin/busybox "$root/bin/busybox"
+  # dmsetup, for a card that stores other bytes than it is given, with what it links.
+  mkdir -p "$root/sbin"
+  cp /usr/sbin/dmsetup "$root/sbin/dmsetup"
+  for path in $(ldd /usr/sbin/dmsetup | grep -o '/[^ ]*'); do
+    mkdir -p "$root/$(dirname "$path")"
+    cp -L "$path" "$root/$path"
+  done
   cp "$zedcfg" "$root/bin/zedcfg"
   cp "$CARDS_DIR/init" "$root/init"
   chmod 755 "$root/init"
