@@ -1,4 +1,5 @@
 #include "cli/posix/LinuxCards.h"
+#include "cli/posix/FatLabel.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -74,9 +75,8 @@ std::string UnescapedLinkName(const std::string& name) {
 }
 
 // The label udev found on the partition `device` ("sdb1"): the name of its link in
-// /dev/disk/by-label. Reading the file system's own label would need the device itself, which
-// only root and the disk group may read.
-std::string LabelOf(const std::string& root, const std::string& device) {
+// /dev/disk/by-label, which every user may read.
+std::string UdevLabel(const std::string& root, const std::string& device) {
   const std::string folder = root + "dev/disk/by-label";
   const std::unique_ptr<DIR, FolderCloser> entries(::opendir(folder.c_str()));
   if (!entries)
@@ -91,6 +91,13 @@ std::string LabelOf(const std::string& root, const std::string& device) {
       return UnescapedLinkName(name);
   }
   return {};
+}
+
+// Without udev (a small system, a rescue shell) the file system's own, where the device can be
+// read.
+std::string LabelOf(const std::string& root, const std::string& device) {
+  const std::string label = UdevLabel(root, device);
+  return label.empty() ? FatLabel(root + "dev/" + device) : label;
 }
 
 struct MountLine {
