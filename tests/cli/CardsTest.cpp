@@ -3,6 +3,8 @@
 // from a fixture tree of /proc, /sys and /dev as the kernel and udev show them.
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,29 @@ protected:
   FakeCards cards_;
   cli::ScopedCardSystem seam_{cards_};
 };
+
+// The real program on this system's own cards, whatever it has: each listed in the form of a
+// card's line, or none found. Cards are written only where there is none, so that no medium of
+// the machine's is touched.
+TEST_F(Zedcfg, ListsThisSystemsCards) {
+  const auto run = Run({"cards"});
+  if (run.status == 1) {
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zedcfg: no card found\n");
+    const auto write = Run({"write", "--cards"});
+    EXPECT_EQ(write.status, 1);
+    EXPECT_EQ(write.err, "zedcfg: no card found\n");
+    EXPECT_EQ(folder_.Entries(), std::vector<std::string>{});
+    return;
+  }
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::regex line(R"(.+: [^,]+, [0-9.]+ k?[MGTPE]?B, [0-9.]+ k?[MGTPE]?B free, )"
+                        R"((no label|label ".*"), holds .+)");
+  std::istringstream lines(run.out);
+  for (std::string text; std::getline(lines, text);)
+    EXPECT_TRUE(std::regex_match(text, line)) << text;
+}
 
 TEST(CardSizes, AreInTheDecimalUnitsOfCards) {
   const std::pair<std::uint64_t, const char*> cases[] = {
