@@ -169,19 +169,28 @@ std::vector<Card> LinuxCards(const std::string& root) {
   const auto table = ReadSmallFile(root + "proc/self/mountinfo");
   if (!table)
     return cards;
-  std::set<std::string> seen;
+  std::vector<MountLine> mounts;
   std::istringstream lines(*table);
-  std::string line;
-  while (std::getline(lines, line)) {
-    const auto mount = ParseMountLine(line);
+  for (std::string line; std::getline(lines, line);)
+    if (auto mount = ParseMountLine(line))
+      mounts.push_back(std::move(*mount));
+  // A system started from a stick is on a removable disk: none of that disk is a card.
+  std::string systemDisk;
+  for (const auto& mount : mounts)
+    if (mount.mountPoint == "/")
+      if (const auto device = BlockDeviceOf(root, mount.device))
+        systemDisk = device->disk;
+
+  std::set<std::string> seen;
+  for (const auto& mount : mounts) {
     // A folder of a card mounted again elsewhere is that card once more, not another.
-    if (!mount || mount->root != "/" || mount->mountPoint == "/" || seen.count(mount->device))
+    if (mount.root != "/" || seen.count(mount.device))
       continue;
-    const auto device = BlockDeviceOf(root, mount->device);
-    if (!device || !IsRemovable(*device))
+    const auto device = BlockDeviceOf(root, mount.device);
+    if (!device || device->disk == systemDisk || !IsRemovable(*device))
       continue;
-    seen.insert(mount->device);
-    Card card{mount->mountPoint, mount->fileSystem, 0, 0, LabelOf(root, device->name)};
+    seen.insert(mount.device);
+    Card card{mount.mountPoint, mount.fileSystem, 0, 0, LabelOf(root, device->name)};
     struct statvfs space {};
     if (::statvfs(card.mountPoint.c_str(), &space) == 0) {
       card.size = static_cast<std::uint64_t>(space.f_blocks) * space.f_frsize;

@@ -372,8 +372,11 @@ const MountCase kMounts[] = {
      "unlabelled", "/", "", "", "", true},
     {"FixedDisk", "254:1", "pci0000:00/virtio1/block/vda/vda1", true, "0\n", "ext4", "disk", "/",
      "data", "", "", false},
+    // A system started from a stick: its disk is none of the cards.
     {"RemovableSystemDisk", "8:49", "usb/block/sdd/sdd1", true, "1\n", "ext4", "", "/", "", "", "",
      false},
+    {"BootOfTheRemovableSystemDisk", "8:50", "usb/block/sdd/sdd2", true, "1\n", "vfat", "boot", "/",
+     "", "", "", false},
     {"Tmpfs", "0:30", "", false, "", "tmpfs", "tmp", "/", "", "", "", false},
     {"NetworkShare", "0:52", "", false, "", "cifs", "share", "/", "", "", "", false},
     {"CardFolderMountedElsewhere", "8:17", "usb/block/sdb/sdb1", true, "1\n", "vfat", "bound",
@@ -510,7 +513,7 @@ TEST_F(LinuxMounts, AreWhatWriteCardsWrites) {
     EXPECT_EQ(ReadBytes(root_ / "mnt" / card / "usercfg.txt"),
               ConfigurationText(kDefaultLines, kDateTime))
         << card;
-  for (const auto* other : {"disk", "tmp", "share", "bound", "again"})
+  for (const auto* other : {"disk", "boot", "tmp", "share", "bound", "again"})
     EXPECT_EQ(EntriesIn(root_ / "mnt" / other), std::vector<std::string>{}) << other;
 
   KeptStreams listing;
