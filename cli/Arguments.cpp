@@ -173,10 +173,14 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
 
   if (arguments.empty())
     return UsageReply("no command");
-  for (const auto& argument : arguments)
+  for (const auto& argument : arguments) {
+    // The library would read "--cards=0" as the flag taken back.
+    if (argument.starts_with("--cards="))
+      return UsageReply("--cards takes no value");
     // The library would take the next argument for an option written "--name=".
     if (argument.starts_with("--") && argument.ends_with("="))
       return UsageReply(argument.substr(0, argument.size() - 1) + ": missing value");
+  }
 
   CLI::App app("", "zedcfg");
   app.set_help_flag("--help");

@@ -11,10 +11,10 @@ ZED_REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZED_BUILD_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix googletest libcli11-dev)
 # Running the Windows programs under wine on a private display, and its screenshot.
 ZED_RUN_PACKAGES=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick)
-# The test steps beyond building and running: format, sanitizers, valgrind, fuzzing, packaging.
-# The fuzzers also need clang's runtime, whose package depends on the clang installed: see
-# zed_clang_runtime_package.
-ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev)
+# The test steps beyond building and running: format, sanitizers, valgrind, fuzzing, packaging;
+# the card images of zedcfg's label tests. The fuzzers also need clang's runtime, whose package
+# depends on the clang installed: see zed_clang_runtime_package.
+ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev dosfstools exfatprogs)
 # Packing a release (cpack's package needs dpkg-shlibdeps) and reading its files back.
 ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 # The page: the core as WebAssembly and node for the build's own tools; for its tests the

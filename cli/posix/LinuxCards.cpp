@@ -1,4 +1,5 @@
 #include "cli/posix/LinuxCards.h"
+#include "cli/posix/FatLabel.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -74,9 +75,8 @@ std::string UnescapedLinkName(const std::string& name) {
 }
 
 // The label udev found on the partition `device` ("sdb1"): the name of its link in
-// /dev/disk/by-label. Reading the file system's own label would need the device itself, which
-// only root and the disk group may read.
-std::string LabelOf(const std::string& root, const std::string& device) {
+// /dev/disk/by-label, which every user may read.
+std::string UdevLabel(const std::string& root, const std::string& device) {
   const std::string folder = root + "dev/disk/by-label";
   const std::unique_ptr<DIR, FolderCloser> entries(::opendir(folder.c_str()));
   if (!entries)
@@ -91,6 +91,13 @@ std::string LabelOf(const std::string& root, const std::string& device) {
       return UnescapedLinkName(name);
   }
   return {};
+}
+
+// Without udev (a small system, a rescue shell) the file system's own, where the device can be
+// read.
+std::string LabelOf(const std::string& root, const std::string& device) {
+  const std::string label = UdevLabel(root, device);
+  return label.empty() ? FatLabel(root + "dev/" + device) : label;
 }
 
 struct MountLine {
@@ -162,19 +169,28 @@ std::vector<Card> LinuxCards(const std::string& root) {
   const auto table = ReadSmallFile(root + "proc/self/mountinfo");
   if (!table)
     return cards;
-  std::set<std::string> seen;
+  std::vector<MountLine> mounts;
   std::istringstream lines(*table);
-  std::string line;
-  while (std::getline(lines, line)) {
-    const auto mount = ParseMountLine(line);
+  for (std::string line; std::getline(lines, line);)
+    if (auto mount = ParseMountLine(line))
+      mounts.push_back(std::move(*mount));
+  // A system started from a stick is on a removable disk: none of that disk is a card.
+  std::string systemDisk;
+  for (const auto& mount : mounts)
+    if (mount.mountPoint == "/")
+      if (const auto device = BlockDeviceOf(root, mount.device))
+        systemDisk = device->disk;
+
+  std::set<std::string> seen;
+  for (const auto& mount : mounts) {
     // A folder of a card mounted again elsewhere is that card once more, not another.
-    if (!mount || mount->root != "/" || mount->mountPoint == "/" || seen.count(mount->device))
+    if (mount.root != "/" || seen.count(mount.device))
       continue;
-    const auto device = BlockDeviceOf(root, mount->device);
-    if (!device || !IsRemovable(*device))
+    const auto device = BlockDeviceOf(root, mount.device);
+    if (!device || device->disk == systemDisk || !IsRemovable(*device))
       continue;
-    seen.insert(mount->device);
-    Card card{mount->mountPoint, mount->fileSystem, 0, 0, LabelOf(root, device->name)};
+    seen.insert(mount.device);
+    Card card{mount.mountPoint, mount.fileSystem, 0, 0, LabelOf(root, device->name)};
     struct statvfs space {};
     if (::statvfs(card.mountPoint.c_str(), &space) == 0) {
       card.size = static_cast<std::uint64_t>(space.f_blocks) * space.f_frsize;

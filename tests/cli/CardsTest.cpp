@@ -1,7 +1,10 @@
 // zedcfg cards and --cards: the cards found, the warning for a folder below a card's top, and
 // the files read back from the card, on cards of the test's making; on Linux also the listing
 // from a fixture tree of /proc, /sys and /dev as the kernel and udev show them.
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,29 @@ protected:
   FakeCards cards_;
   cli::ScopedCardSystem seam_{cards_};
 };
+
+// The real program on this system's own cards, whatever it has: each listed in the form of a
+// card's line, or none found. Cards are written only where there is none, so that no medium of
+// the machine's is touched.
+TEST_F(Zedcfg, ListsThisSystemsCards) {
+  const auto run = Run({"cards"});
+  if (run.status == 1) {
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zedcfg: no card found\n");
+    const auto write = Run({"write", "--cards"});
+    EXPECT_EQ(write.status, 1);
+    EXPECT_EQ(write.err, "zedcfg: no card found\n");
+    EXPECT_EQ(folder_.Entries(), std::vector<std::string>{});
+    return;
+  }
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::regex line(R"(.+: [^,]+, [0-9.]+ k?[MGTPE]?B, [0-9.]+ k?[MGTPE]?B free, )"
+                        R"((no label|label ".*"), holds .+)");
+  std::istringstream lines(run.out);
+  for (std::string text; std::getline(lines, text);)
+    EXPECT_TRUE(std::regex_match(text, line)) << text;
+}
 
 TEST(CardSizes, AreInTheDecimalUnitsOfCards) {
   const std::pair<std::uint64_t, const char*> cases[] = {
@@ -322,6 +348,7 @@ struct MountCase {
   const char* mountPoint; // under the fixture's "mnt/"; "" for "/"
   const char* root;       // the folder of the file system mounted there
   const char* labelLink;  // its name in /dev/disk/by-label, as udev escapes it; "" for none
+  const char* image;      // the tool that makes the device node a file system image; "" for none
   const char* label;      // as listed
   bool listed;
 };
@@ -333,22 +360,29 @@ void PrintTo(const MountCase& row, std::ostream* out) {
 constexpr const char* kUsb = "pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/host6/target6:0:0/6:0:0:0";
 
 const MountCase kMounts[] = {
+    // udev's name comes before the file system's.
     {"UsbReader", "8:17", "usb/block/sdb/sdb1", true, "1\n", "vfat", "ZED CARD", "/",
-     "ZED\\x20CARD", "ZED CARD", true},
+     "ZED\\x20CARD", "mkfs.vfat -F 32 -n OTHER", "ZED CARD", true},
+    // Without udev, the label of the file system on the device.
     {"SdSlot", "179:1", "platform/sdhci/mmc_host/mmc0/mmc0:aaaa/block/mmcblk0/mmcblk0p1", true,
-     "0\n", "exfat", "sd", "/", "", "", true},
+     "0\n", "exfat", "sd", "/", "", "mkfs.exfat -L 'ZED SD'", "ZED SD", true},
     {"CardWithoutPartitions", "8:32", "usb/block/sdc", false, "1\n", "vfat", "whole", "/",
-     "NO\\x2fNAME", "NO/NAME", true},
+     "NO\\x2fNAME", "", "NO/NAME", true},
+    {"UnreadableCardWithoutLabelLink", "8:65", "usb/block/sde/sde1", true, "1\n", "vfat",
+     "unlabelled", "/", "", "", "", true},
     {"FixedDisk", "254:1", "pci0000:00/virtio1/block/vda/vda1", true, "0\n", "ext4", "disk", "/",
-     "data", "", false},
-    {"RemovableSystemDisk", "8:49", "usb/block/sdd/sdd1", true, "1\n", "ext4", "", "/", "", "",
+     "data", "", "", false},
+    // A system started from a stick: its disk is none of the cards.
+    {"RemovableSystemDisk", "8:49", "usb/block/sdd/sdd1", true, "1\n", "ext4", "", "/", "", "", "",
      false},
-    {"Tmpfs", "0:30", "", false, "", "tmpfs", "tmp", "/", "", "", false},
-    {"NetworkShare", "0:52", "", false, "", "cifs", "share", "/", "", "", false},
+    {"BootOfTheRemovableSystemDisk", "8:50", "usb/block/sdd/sdd2", true, "1\n", "vfat", "boot", "/",
+     "", "", "", false},
+    {"Tmpfs", "0:30", "", false, "", "tmpfs", "tmp", "/", "", "", "", false},
+    {"NetworkShare", "0:52", "", false, "", "cifs", "share", "/", "", "", "", false},
     {"CardFolderMountedElsewhere", "8:17", "usb/block/sdb/sdb1", true, "1\n", "vfat", "bound",
-     "/DCIM", "", "", false},
+     "/DCIM", "", "", "", false},
     {"CardMountedTwice", "8:17", "usb/block/sdb/sdb1", true, "1\n", "vfat", "again", "/", "", "",
-     false},
+     "", false},
 };
 
 // "/media/ZED CARD" as mountinfo writes it.
@@ -399,6 +433,13 @@ void MakeFixture(const fs::path& root) {
       fs::create_directories(root / "dev/disk/by-label");
       fs::create_symlink("../../" + device.filename().string(),
                          root / "dev/disk/by-label" / mount.labelLink);
+    }
+    if (*mount.image) {
+      const fs::path node = root / "dev" / device.filename();
+      WriteBytes(node, "");
+      fs::resize_file(node, 40 << 20);
+      const std::string command = std::string(mount.image) + " '" + node.string() + "'";
+      ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << command;
     }
   }
   fs::create_directories(root / "proc/self");
@@ -456,9 +497,9 @@ TEST_F(LinuxMounts, ComeInTheOrderOfTheMountTable) {
   std::vector<std::string> points;
   for (const auto& card : found_)
     points.push_back(card.mountPoint);
-  EXPECT_EQ(points, (std::vector<std::string>{(root_ / "mnt/ZED CARD").string(),
-                                              (root_ / "mnt/sd").string(),
-                                              (root_ / "mnt/whole").string()}));
+  EXPECT_EQ(points, (std::vector<std::string>{
+                        (root_ / "mnt/ZED CARD").string(), (root_ / "mnt/sd").string(),
+                        (root_ / "mnt/whole").string(), (root_ / "mnt/unlabelled").string()}));
 }
 
 // The whole road, from the fixture's mount table to the cards written.
@@ -468,11 +509,11 @@ TEST_F(LinuxMounts, AreWhatWriteCardsWrites) {
   KeptStreams streams;
   ASSERT_EQ(cli::Main({"write", "--cards", "--at", kAt}, streams), 0) << streams.err;
   EXPECT_EQ(streams.err, "");
-  for (const auto* card : {"ZED CARD", "sd", "whole"})
+  for (const auto* card : {"ZED CARD", "sd", "whole", "unlabelled"})
     EXPECT_EQ(ReadBytes(root_ / "mnt" / card / "usercfg.txt"),
               ConfigurationText(kDefaultLines, kDateTime))
         << card;
-  for (const auto* other : {"disk", "tmp", "share", "bound", "again"})
+  for (const auto* other : {"disk", "boot", "tmp", "share", "bound", "again"})
     EXPECT_EQ(EntriesIn(root_ / "mnt" / other), std::vector<std::string>{}) << other;
 
   KeptStreams listing;
