@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -96,6 +97,7 @@ struct CommandOptions {
   std::array<Values, settings::kGroupCount> choices;
   Values lead{"--lead", {}};
   Values at{"--at", {}};
+  std::int64_t cards = 0; // times --cards was given
   std::vector<std::string> folders;
 
   CommandOptions() {
@@ -132,6 +134,11 @@ Request RequestOf(Command command, const CommandOptions& options,
   request.folders = options.folders;
   request.folders.insert(request.folders.end(), std::make_move_iterator(moreFolders.begin()),
                          std::make_move_iterator(moreFolders.end()));
+  if (options.cards > 1)
+    throw UsageError("--cards: given more than once");
+  request.cards = options.cards == 1;
+  if (request.cards && !request.folders.empty())
+    throw UsageError("--cards stands in place of FOLDERs: " + Quoted(request.folders.front()));
   return request;
 }
 
@@ -166,10 +173,14 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
 
   if (arguments.empty())
     return UsageReply("no command");
-  for (const auto& argument : arguments)
+  for (const auto& argument : arguments) {
+    // The library would read "--cards=0" as the flag taken back.
+    if (argument.starts_with("--cards="))
+      return UsageReply("--cards takes no value");
     // The library would take the next argument for an option written "--name=".
     if (argument.starts_with("--") && argument.ends_with("="))
       return UsageReply(argument.substr(0, argument.size() - 1) + ": missing value");
+  }
 
   CLI::App app("", "zedcfg");
   app.set_help_flag("--help");
@@ -185,8 +196,14 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
   AddChoiceOptions(defaults);
   AddClockOptions(write);
   AddClockOptions(defaults);
-  for (auto* options : {&write, &defaults, &show})
+  for (auto* options : {&write, &defaults, &show}) {
+    options->app->add_flag("--cards", options->cards);
     options->app->add_option("FOLDER", options->folders);
+  }
+  // Folders are taken only to be refused in words of their own.
+  std::vector<std::string> cardsFolders;
+  auto* cards = app.add_subcommand("cards");
+  cards->add_option("FOLDER", cardsFolders);
 
   const std::vector<std::string> given = arguments;
   // The library takes the arguments from the back of the list.
@@ -210,6 +227,14 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
       return RequestOf(Command::Default, defaults, std::move(afterEnd));
     if (show.app->parsed())
       return RequestOf(Command::Show, show, std::move(afterEnd));
+    if (cards->parsed()) {
+      cardsFolders.insert(cardsFolders.end(), afterEnd.begin(), afterEnd.end());
+      if (!cardsFolders.empty())
+        throw UsageError("cards takes no FOLDER: " + Quoted(cardsFolders.front()));
+      Request request;
+      request.command = Command::Cards;
+      return request;
+    }
   } catch (const UsageError& error) {
     return UsageReply(error.what());
   }

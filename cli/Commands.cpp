@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cli/CardList.h"
+#include "cli/Cards.h"
 
 #include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
@@ -17,6 +23,8 @@
 namespace cli {
 
 namespace {
+
+constexpr std::string_view kNoCard = "no card found";
 
 // The folder as the output names it.
 std::string Shown(const std::string& folder) {
@@ -41,7 +49,8 @@ settings::DateTimeFields FieldsToWrite(const Request& request) {
   return settings::FieldsWithLead(request.at.value_or(rtl::Now()), request.lead);
 }
 
-void Write(const Request& request, const std::string& folder, Printer& printer) {
+settings::ConfigurationTexts Write(const Request& request, const std::string& folder,
+                                   Printer& printer) {
   settings::ChoiceSetHolder holder;
   // As on the window: the defaults, then the saved choices, then the clicks.
   if (std::any_of(request.choices.begin(), request.choices.end(),
@@ -52,14 +61,60 @@ void Write(const Request& request, const std::string& folder, Printer& printer) 
     if (const auto& choice = request.choices[static_cast<std::size_t>(group.group)])
       choices[group.group] = *choice;
   const auto fields = FieldsToWrite(request);
-  settings::WriteConfigurationFiles(folder, choices, fields);
+  auto texts = settings::ComposeConfigurationFiles(choices, fields);
+  settings::WriteConfigurationTexts(folder, texts);
   printer.Line(Shown(folder) + ": " + ChoicesText(choices) + "; clock " + DateTimeText(fields));
+  return texts;
 }
 
-void WriteDefault(const Request& request, const std::string& folder, Printer& printer) {
+settings::ConfigurationTexts WriteDefault(const Request& request, const std::string& folder,
+                                          Printer& printer) {
   const auto fields = FieldsToWrite(request);
-  settings::WriteDefaultConfigurationFiles(folder, fields);
+  auto texts = settings::ComposeDefaultConfigurationFiles(fields);
+  settings::WriteConfigurationTexts(folder, texts);
   printer.Line(Shown(folder) + ": default configuration; clock " + DateTimeText(fields));
+  return texts;
+}
+
+// What a write put into a folder, to be read back from the card once all writes are done.
+struct Written {
+  std::string folder;
+  settings::ConfigurationTexts texts;
+};
+
+// True when the medium holds both files as they were written; each that differs is named.
+bool HoldsWhatWasWritten(const Written& written, Printer& printer) {
+  bool same = true;
+  for (const auto& [name, text] :
+       {std::pair{settings::kConfigurationFileName, &written.texts.configuration},
+        std::pair{settings::kSavedChoicesFileName, &written.texts.savedChoices}}) {
+    const auto path = settings::PathInFolder(written.folder, name);
+    if (CurrentCards().ReadFromMedium(path) != *text) {
+      printer.Error(path + ": the card holds other bytes than were written");
+      same = false;
+    }
+  }
+  return same;
+}
+
+// The camera reads only the top folder of its card, but a subfolder may be meant (a copy kept
+// for later), so it is written all the same.
+void WarnOffTop(const std::string& folder, const std::vector<Card>& cards, Printer& printer) {
+  const auto place = CardHolding(folder, cards);
+  if (place && !place->top)
+    printer.Error("warning: " + Shown(folder) + " is not the top folder of its card " +
+                  place->card.mountPoint + "; the camera reads the top folder");
+}
+
+int ListCards(Printer& printer) {
+  const auto cards = CurrentCards().MountedCards();
+  if (cards.empty()) {
+    printer.Error(kNoCard);
+    return 1;
+  }
+  for (const auto& card : cards)
+    printer.Line(CardLine(card));
+  return 0;
 }
 
 // Two lines, one for each file; true when the folder holds a configuration of this program and
@@ -112,10 +167,24 @@ bool FolderReady(const std::string& folder, Printer& printer) {
 } // namespace
 
 int Run(const Request& request, Printer& printer) {
-  const std::vector<std::string> folders =
-      request.folders.empty() ? std::vector<std::string>{std::string(settings::kWorkingFolder)}
-                              : request.folders;
+  if (request.command == Command::Cards)
+    return ListCards(printer);
+  const bool writes = request.command != Command::Show;
+  const auto cards = request.cards || writes ? CurrentCards().MountedCards() : std::vector<Card>();
+  std::vector<std::string> folders = request.folders;
+  if (request.cards) {
+    if (cards.empty()) {
+      printer.Error(kNoCard);
+      return 1;
+    }
+    for (const auto& card : cards)
+      folders.push_back(card.mountPoint);
+  } else if (folders.empty()) {
+    folders.emplace_back(settings::kWorkingFolder);
+  }
+
   int status = 0;
+  std::vector<Written> written;
   for (const auto& folder : folders) {
     if (!FolderReady(folder, printer)) {
       status = 1;
@@ -124,16 +193,31 @@ int Run(const Request& request, Printer& printer) {
     try {
       switch (request.command) {
       case Command::Write:
-        Write(request, folder, printer);
+        WarnOffTop(folder, cards, printer);
+        written.push_back({folder, Write(request, folder, printer)});
         break;
       case Command::Default:
-        WriteDefault(request, folder, printer);
+        WarnOffTop(folder, cards, printer);
+        written.push_back({folder, WriteDefault(request, folder, printer)});
         break;
       case Command::Show:
         if (!Show(folder, printer))
           status = 1;
         break;
+      case Command::Cards:
+        break;
       }
+    } catch (const rtl::Exception& error) {
+      printer.Error(rtl::ErrorDisplayText(error.Message()));
+      status = 1;
+    }
+  }
+
+  // Read back once all writes are done, so that each card is judged by what reached it.
+  for (const auto& folder : written) {
+    try {
+      if (!HoldsWhatWasWritten(folder, printer))
+        status = 1;
     } catch (const rtl::Exception& error) {
       printer.Error(rtl::ErrorDisplayText(error.Message()));
       status = 1;

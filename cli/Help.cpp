@@ -34,7 +34,8 @@ std::string ValuesOf(const settings::GroupWords& words) {
 }
 
 std::string UsageLine() {
-  return "usage: zedcfg write|default|show [OPTIONS] [FOLDER...]; zedcfg --help tells more";
+  return "usage: zedcfg write|default|show [OPTIONS] [FOLDER...|--cards], zedcfg cards; zedcfg "
+         "--help tells more";
 }
 
 std::string HelpText() {
@@ -45,6 +46,8 @@ std::string HelpText() {
          "  zedcfg write   [CHOICES] [--lead SECONDS] [--at TIME] [FOLDER...]\n"
          "  zedcfg default [--lead SECONDS] [--at TIME] [FOLDER...]\n"
          "  zedcfg show    [FOLDER...]\n"
+         "  zedcfg write|default|show [OPTIONS] --cards\n"
+         "  zedcfg cards\n"
          "  zedcfg --help | --version\n"
          "\n"
          "commands:\n"
@@ -52,6 +55,8 @@ std::string HelpText() {
          "           of the folder's Save Config.txt, then the CHOICES given\n"
          "  default  what \"Default setting\" writes; it takes no CHOICES\n"
          "  show     the kind, the choices and the clock of each folder's files; writes nothing\n"
+         "  cards    the mounted cards, one a line: mount point, file system, size, free space,\n"
+         "           label, and which of the two files each holds\n"
          "\n"
          "CHOICES (values in any case):\n" +
          ChoiceLines() +
@@ -61,12 +66,18 @@ std::string HelpText() {
          "                  the camera reads the card\n"
          "  --at TIME       the local date and time to write instead of the clock's:\n"
          "                  YYYY-MM-DD HH:MM:SS or YYYY-MM-DDTHH:MM:SS\n"
+         "  --cards         every mounted card in place of FOLDERs; none is an error\n"
          "  --              ends the options: all that follows are folders\n"
          "\n"
-         "FOLDER defaults to the current folder; each folder is handled on its own.\n"
+         "FOLDER defaults to the current folder; each folder is handled on its own. A card is a\n"
+         "file system on removable media: a USB reader's or an SD slot's. write and default warn\n"
+         "of a FOLDER below a card's top folder, which the camera does not read, and write it\n"
+         "all the same; then they read both files back from the card and compare them with\n"
+         "what was written. Eject (unmount) a card before pulling it out.\n"
          "exit status: 0 all done; 1 a folder is missing or cannot be read, a file could not\n"
          "be read or written, the output could not be written, or show found no usercfg.txt\n"
-         "of this program or a Save Config.txt that does not restore; 2 a usage error.\n";
+         "of this program or a Save Config.txt that does not restore; also when a card holds\n"
+         "other bytes than were written, or no card is found; 2 a usage error.\n";
 }
 
 std::string VersionText() {

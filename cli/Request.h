@@ -10,7 +10,7 @@
 
 namespace cli {
 
-enum class Command { Write, Default, Show };
+enum class Command { Write, Default, Show, Cards };
 
 // A command line that asks for a command, checked and understood.
 struct Request {
@@ -19,7 +19,8 @@ struct Request {
   std::array<std::optional<std::size_t>, settings::kGroupCount> choices{};
   std::optional<rtl::TDateTime> at; // else the clock, read once for each folder
   int lead = 0;                     // seconds
-  std::vector<std::string> folders; // none: the working folder
+  std::vector<std::string> folders; // none: the working folder, or with `cards` the cards
+  bool cards = false;               // --cards: every mounted card, in place of folders
 };
 
 } // namespace cli

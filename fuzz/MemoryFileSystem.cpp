@@ -93,6 +93,10 @@ bool MemoryFileSystem::Delete(const std::string&) {
   return Fail(EROFS);
 }
 
+bool MemoryFileSystem::FlushVolume(const std::string&) {
+  return true;
+}
+
 rtl::FileAttributes MemoryFileSystem::Attributes(const std::string& name) {
   if (name != name_ || entry_ == Entry::Missing)
     return {};

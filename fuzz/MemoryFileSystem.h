@@ -27,6 +27,7 @@ public:
   bool Close(rtl::FileHandle file) override;
   bool Replace(const std::string& from, const std::string& to) override;
   bool Delete(const std::string& name) override;
+  bool FlushVolume(const std::string& folder) override;
   rtl::FileAttributes Attributes(const std::string& name) override;
   // The one file lives in the working folder, which is always there.
   bool ReadableFolder(const std::string&) override { return true; }

@@ -41,6 +41,10 @@ public:
   // Puts `from` in place of `to` in one step, replacing an existing file.
   virtual bool Replace(const std::string& from, const std::string& to) = 0;
   virtual bool Delete(const std::string& name) = 0;
+  // Puts all that has been written to the file system holding `folder` onto its device: the
+  // files' data, their entries in the folders and the file system's own tables. Flush and
+  // Replace alone do not on every system: see the implementations.
+  virtual bool FlushVolume(const std::string& folder) = 0;
   virtual FileAttributes Attributes(const std::string& name) = 0;
   // True for a folder whose entries can be read; the empty name is the working folder.
   virtual bool ReadableFolder(const std::string& name) = 0;

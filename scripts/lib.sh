@@ -16,10 +16,10 @@ ZED_REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZED_BUILD_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix googletest libcli11-dev)
 # Running the Windows programs under wine on a private display, and its screenshot.
 ZED_RUN_PACKAGES=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick)
-# The test steps beyond building and running: format, sanitizers, valgrind, fuzzing, packaging.
-# The fuzzers also need clang's runtime, whose package depends on the clang installed: see
-# zed_clang_runtime_package.
-ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev shellcheck lintian)
+# The test steps beyond building and running: format, sanitizers, valgrind, fuzzing, packaging;
+# the card images of zedcfg's label tests. The fuzzers also need clang's runtime, whose package
+# depends on the clang installed: see zed_clang_runtime_package.
+ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev shellcheck lintian dosfstools exfatprogs)
 # Packing a release (cpack's package needs dpkg-shlibdeps) and reading its files back.
 ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 # The page: the core as WebAssembly and node for the build's own tools; for its tests the
@@ -29,6 +29,10 @@ ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 ZED_WEB_BUILD_PACKAGES=(emscripten nodejs)
 ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr fonts-dejavu-core)
 ZED_WEB_NPM_PACKAGE=npm
+# The cards step: Debian's kernel under qemu, its initramfs of busybox, the card images made
+# and read on the host.
+ZED_CARDS_PACKAGES=(qemu-system-x86 linux-image-amd64 busybox-static cpio dmsetup dosfstools
+  exfatprogs mtools jq)
 }
 
 # The virtual desktop of a test prefix; the same size as the Xvfb screen, so that windows
@@ -160,6 +164,20 @@ zed_wine_env() {
   unset LC_ALL TZ
 }
 
+# _zed_prefix_drives DIR: two drives for the tests of zedcfg's cards, each a folder of the
+# prefix: R:, a card (removable, labelled "ZED"), and S:, a fixed disk. Wine's mount manager
+# reads their types from the registry when the server starts, for the links there then.
+_zed_prefix_drives() {
+  local dir="$1" kind letter
+  for kind in removable:r fixed:s; do
+    letter="${kind#*:}"
+    kind="${kind%:*}"
+    mkdir -p "$dir/zed-drives/$kind" "$dir/dosdevices"
+    ln -sfn "../zed-drives/$kind" "$dir/dosdevices/$letter:"
+  done
+  printf 'ZED\n' >"$dir/zed-drives/removable/.windows-label"
+}
+
 # The registry settings of a prefix, imported in one regedit run (one wine start rather
 # than one per value). Wine 8 reads LogPixels from HKCU first and falls back to HKLM:
 # both are set so that neither can disagree.
@@ -173,6 +191,8 @@ _zed_prefix_reg() {
   else
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\n"Desktop"=-\n\n'
   fi
+  # The drives of _zed_prefix_drives: R: removable, as wine calls a floppy, S: a fixed disk.
+  printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Drives]\n"r:"="floppy"\n"s:"="hd"\n\n'
   if [[ -n "$dpi" ]]; then
     local hex
     hex="$(printf '%08x' "$dpi")"
@@ -204,7 +224,10 @@ zed_wine_prefix() {
   if [[ -f "$marker" ]]; then
     { read -r had_version && read -r had_settings; } <"$marker" || true
   fi
-  [[ "$had_version" == "$version" && "$had_settings" == "$settings" ]] && return 0
+  if [[ "$had_version" == "$version" && "$had_settings" == "$settings" ]]; then
+    _zed_prefix_drives "$dir"
+    return 0
+  fi
 
   if [[ -n "$ZED_WINESERVER_UP" && "$dir" -ef "$WINEPREFIX" ]]; then
     zed_die "zed_wine_prefix $dir: its wineserver is already running"
@@ -232,6 +255,7 @@ zed_wine_prefix() {
   rm -f "$dir/drive_c/zed-settings.reg"
   grep -q '^"ShowCrashDialog"=dword:00000000' "$dir/user.reg" ||
     zed_die "the settings did not reach the registry of $dir"
+  _zed_prefix_drives "$dir"
   printf '%s\n%s\n' "$version" "$settings" >"$marker"
   zed_log "wine prefix ready in $((SECONDS - t0)) s"
 }

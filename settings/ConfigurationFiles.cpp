@@ -11,15 +11,25 @@ namespace settings {
 
 void WriteConfigurationFiles(std::string_view folder, const ChoiceSet& choices,
                              const DateTimeFields& fields) {
-  WriteWholeFiles(
-      {{PathInFolder(folder, kConfigurationFileName), ComposeConfigurationText(choices, fields)},
-       {PathInFolder(folder, kSavedChoicesFileName), ComposeSavedChoicesText(choices)}});
+  WriteConfigurationTexts(folder, ComposeConfigurationFiles(choices, fields));
 }
 
 void WriteDefaultConfigurationFiles(std::string_view folder, const DateTimeFields& fields) {
-  WriteWholeFiles(
-      {{PathInFolder(folder, kConfigurationFileName), ComposeDefaultConfigurationText(fields)},
-       {PathInFolder(folder, kSavedChoicesFileName), ComposeDefaultSavedChoicesText()}});
+  WriteConfigurationTexts(folder, ComposeDefaultConfigurationFiles(fields));
+}
+
+ConfigurationTexts ComposeConfigurationFiles(const ChoiceSet& choices,
+                                             const DateTimeFields& fields) {
+  return {ComposeConfigurationText(choices, fields), ComposeSavedChoicesText(choices)};
+}
+
+ConfigurationTexts ComposeDefaultConfigurationFiles(const DateTimeFields& fields) {
+  return {ComposeDefaultConfigurationText(fields), ComposeDefaultSavedChoicesText()};
+}
+
+void WriteConfigurationTexts(std::string_view folder, const ConfigurationTexts& texts) {
+  WriteWholeFiles({{PathInFolder(folder, kConfigurationFileName), texts.configuration},
+                   {PathInFolder(folder, kSavedChoicesFileName), texts.savedChoices}});
 }
 
 } // namespace settings

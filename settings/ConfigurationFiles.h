@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "settings/CameraSettings.h"
@@ -18,5 +19,17 @@ void WriteConfigurationFiles(std::string_view folder, const ChoiceSet& choices,
 
 // The same for the default configuration and the default saved-choices text.
 void WriteDefaultConfigurationFiles(std::string_view folder, const DateTimeFields& fields);
+
+// The texts of both files, as the two writes above compose them, for a caller that checks
+// afterwards what a folder holds.
+struct ConfigurationTexts {
+  std::string configuration; // usercfg.txt
+  std::string savedChoices;  // Save Config.txt
+};
+ConfigurationTexts ComposeConfigurationFiles(const ChoiceSet& choices,
+                                             const DateTimeFields& fields);
+ConfigurationTexts ComposeDefaultConfigurationFiles(const DateTimeFields& fields);
+// Writes both texts into `folder` as WriteConfigurationFiles does.
+void WriteConfigurationTexts(std::string_view folder, const ConfigurationTexts& texts);
 
 } // namespace settings

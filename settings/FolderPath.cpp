@@ -22,4 +22,10 @@ std::string PathInFolder(std::string_view folder, std::string_view name) {
   return path;
 }
 
+std::string FolderOfPath(std::string_view name) {
+  const auto separator = name.find_last_of(kSeparators);
+  return separator == std::string_view::npos ? std::string()
+                                             : std::string(name.substr(0, separator + 1));
+}
+
 } // namespace settings

@@ -12,4 +12,8 @@ inline constexpr std::string_view kWorkingFolder{};
 // already ends in one ("/", on Windows also "\"), and the name.
 std::string PathInFolder(std::string_view folder, std::string_view name);
 
+// The folder part of the path `name`, with its separator ("/", on Windows also ""): the empty
+// name of the working folder for a bare name.
+std::string FolderOfPath(std::string_view name);
+
 } // namespace settings

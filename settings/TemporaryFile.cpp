@@ -5,6 +5,7 @@
 
 #include "rtl/FileErrors.h"
 #include "rtl/FileSystem.h"
+#include "settings/FolderPath.h"
 #include "settings/HeldFileRetry.h"
 #include "settings/WriteFailure.h"
 
@@ -13,11 +14,6 @@ namespace settings {
 namespace {
 
 using Step = WriteFailure::Step;
-
-std::string FolderOf(const std::string& name) {
-  const auto separator = name.find_last_of("/\\");
-  return separator == std::string::npos ? std::string() : name.substr(0, separator + 1);
-}
 
 // A name no earlier call of this run has tried: the count goes on from call to call, and the
 // odd multiplier and the seed keep distinct counts apart in the 32 bits of the name.
@@ -36,7 +32,7 @@ std::string NextTemporaryName(const std::string& folder) {
 } // namespace
 
 TemporaryFile::TemporaryFile(const std::string& target) : target_(target) {
-  const std::string folder = FolderOf(target);
+  const std::string folder = FolderOfPath(target);
   constexpr int kAttempts = 100;
   int code = 0;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {

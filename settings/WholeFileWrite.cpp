@@ -1,7 +1,11 @@
 #include "settings/WholeFileWrite.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "rtl/FileErrors.h"
 #include "rtl/FileSystem.h"
+#include "settings/FolderPath.h"
 #include "settings/InPlaceRewrite.h"
 #include "settings/TemporaryFile.h"
 #include "settings/WriteFailure.h"
@@ -44,6 +48,23 @@ void Replace(const std::string& name, std::string_view text) {
   }
 }
 
+// Each folder's file system once, whether the writes passed or not: what was replaced before a
+// failure, and the removal of a failed write's temporary file, must reach the card as well.
+// Only a flush after writes that passed reports its failure, as the write of the folder's
+// first file; after a failure, that failure is the one to name.
+void FlushVolumes(std::initializer_list<NamedText> files, bool report) {
+  std::vector<std::string> folders;
+  for (const auto& file : files) {
+    const std::string name(file.name);
+    const std::string folder = FolderOfPath(name);
+    if (std::find(folders.begin(), folders.end(), folder) != folders.end())
+      continue;
+    folders.push_back(folder);
+    if (!rtl::CurrentFileSystem().FlushVolume(folder) && report)
+      Raise(WriteFailure::OfLastCall(Step::Write), name);
+  }
+}
+
 } // namespace
 
 void WriteWholeFile(const std::string& name, std::string_view text) {
@@ -53,8 +74,14 @@ void WriteWholeFile(const std::string& name, std::string_view text) {
 void WriteWholeFiles(std::initializer_list<NamedText> files) {
   for (const auto& file : files)
     RefuseUnreplaceable(std::string(file.name));
-  for (const auto& file : files)
-    Replace(std::string(file.name), file.text);
+  try {
+    for (const auto& file : files)
+      Replace(std::string(file.name), file.text);
+  } catch (...) {
+    FlushVolumes(files, false);
+    throw;
+  }
+  FlushVolumes(files, true);
 }
 
 } // namespace settings

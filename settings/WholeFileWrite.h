@@ -24,6 +24,10 @@ struct NamedText {
 // target, so that a directory or a read-only file of any of the names leaves all of them as
 // they were, and the error names the first such file. A failure that shows only while writing
 // stops at that file, after the files before it have been written.
+// Whether it returns or throws, the file system of each folder is then flushed to its device
+// (FlushVolume): every file replaced is on the card whole, new or old, and no temporary file is
+// left there, so the card is safe to pull. A failing flush is an EWriteError of the folder's
+// first file.
 void WriteWholeFiles(std::initializer_list<NamedText> files);
 
 } // namespace settings

@@ -17,6 +17,22 @@ int Descriptor(FileHandle file) {
   return static_cast<int>(file);
 }
 
+// Linux's FAT driver writes a renamed file's size and first cluster into its new folder entry
+// only when the file's inode is written back, which neither the fsync before the rename nor an
+// fsync of the folder does, and keeps its count of free clusters back until the whole file
+// system is synced; its exFAT driver leaves the rename itself unwritten. A card reset after
+// fsync and rename holds the new name with 0 bytes, or the temporary file still. syncfs writes
+// all of it, for the one file system of the descriptor; other systems have only sync.
+bool SyncFileSystemOf(int descriptor) {
+#ifdef __linux__
+  return ::syncfs(descriptor) == 0;
+#else
+  static_cast<void>(descriptor);
+  ::sync();
+  return true;
+#endif
+}
+
 class PosixFileSystem final : public FileSystem {
 public:
   FileHandle Create(const std::string& name, CreateMode mode) override {
@@ -51,6 +67,18 @@ public:
   }
 
   bool Delete(const std::string& name) override { return ::unlink(name.c_str()) == 0; }
+
+  bool FlushVolume(const std::string& folder) override {
+    const int descriptor =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+      return false;
+    const bool flushed = SyncFileSystemOf(descriptor);
+    const int failure = errno;
+    ::close(descriptor);
+    errno = failure;
+    return flushed;
+  }
 
   FileAttributes Attributes(const std::string& name) override {
     struct stat status {};

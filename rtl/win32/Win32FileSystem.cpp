@@ -73,6 +73,11 @@ public:
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   }
 
+  // Nothing is left to do once the files are in place: each was flushed with FlushFileBuffers
+  // before its replace, and MoveFileExW with MOVEFILE_WRITE_THROUGH returns only when the
+  // rename is on the disk.
+  bool FlushVolume(const std::string&) override { return true; }
+
   bool Delete(const std::string& name) override {
     return ::DeleteFileW(SystemPath(name).c_str()) != 0;
   }

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 using testing_support::EntriesIn;
 
 const std::string kUsageLine =
-    "usage: zedcfg write|default|show [OPTIONS] [FOLDER...]; zedcfg --help tells more\n";
+    "usage: zedcfg write|default|show [OPTIONS] [FOLDER...|--cards], zedcfg cards; zedcfg --help "
+    "tells more\n";
 
 std::string NotSeconds(const std::string& lead) {
   return "--lead: \"" + lead + "\" is not a number of seconds from 0 to 86400";
@@ -96,6 +97,20 @@ const UsageCase kUsageCases[] = {
      "--lead: 10 s after 9999-12-31 23:59:50 is past the year 9999"},
     {"VersionAfterACommand", {"write", "--version", "card"}, "write takes no option --version"},
     {"ShortOption", {"default", "-q", "card"}, "default takes no option -q"},
+    {"CardsWithAFolder",
+     {"write", "--cards", "card"},
+     "--cards stands in place of FOLDERs: \"card\""},
+    {"CardsWithAFolderAfterTheEnd",
+     {"show", "--cards", "--", "card"},
+     "--cards stands in place of FOLDERs: \"card\""},
+    {"CardsTwice", {"default", "--cards", "--cards"}, "--cards: given more than once"},
+    {"CardsWithAValue", {"write", "--cards=yes"}, "--cards takes no value"},
+    {"CardsTakenBack", {"show", "--cards", "--cards=0"}, "--cards takes no value"},
+    {"CardsWithAnEmptyValue", {"show", "--cards="}, "--cards takes no value"},
+    {"CardsBeforeTheCommand", {"--cards", "write"}, "options follow the command: --cards"},
+    {"CardsCommandWithAFolder", {"cards", "card"}, "cards takes no FOLDER: \"card\""},
+    {"CardsCommandWithAnOption", {"cards", "--lead", "5"}, "cards takes no option --lead"},
+    {"CardsCommandWithCards", {"cards", "--cards"}, "cards takes no option --cards"},
 };
 
 class UsageErrors : public Zedcfg, public testing::WithParamInterface<UsageCase> {};
@@ -130,9 +145,10 @@ TEST_F(ZedcfgCommandLine, HelpListsTheCommandsAndEveryValue) {
   for (const char* text :
        {"zedcfg write   [CHOICES] [--lead SECONDS] [--at TIME] [FOLDER...]",
         "zedcfg default [--lead SECONDS] [--at TIME] [FOLDER...]", "zedcfg show    [FOLDER...]",
-        "zedcfg --help | --version", "--lead", "--at", "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DDTHH:MM:SS",
-        "86400", "--video-size 1080p30|720p60", "--quality super-fine|fine", "--flicker 50hz|60hz",
-        "--color natural|vivid|pale", "--time-stamp enable|disable"})
+        "zedcfg --help | --version", "zedcfg cards", "--cards", "Eject", "--lead", "--at",
+        "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DDTHH:MM:SS", "86400", "--video-size 1080p30|720p60",
+        "--quality super-fine|fine", "--flicker 50hz|60hz", "--color natural|vivid|pale",
+        "--time-stamp enable|disable"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
   EXPECT_EQ(Run({"write", "--help"}).out, run.out);
   EXPECT_EQ(Run({"show", "card", "--help"}).out, run.out);

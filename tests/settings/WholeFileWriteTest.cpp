@@ -176,4 +176,64 @@ TEST(WriteWholeFiles, AReplaceThatFailsLaterStopsAtItsFile) {
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"first.txt", "second.txt"}));
 }
 
+// What a card needs to be safe to pull (a syncfs on Linux) comes once per folder after all of
+// its files are in place, and also when a later file fails: the files before it, and the
+// removal of the failed one's temporary file, must reach the card too.
+class VolumeFlushes final : public testing_support::ForwardingFileSystem {
+public:
+  bool Replace(const std::string& from, const std::string& to) override {
+    if (to == failingTarget)
+      return false;
+    calls.push_back("replace " + to);
+    return ForwardingFileSystem::Replace(from, to);
+  }
+  bool FlushVolume(const std::string& folder) override {
+    calls.push_back("flush " + folder);
+    return !flushFails && ForwardingFileSystem::FlushVolume(folder);
+  }
+  int LastError() override {
+    return flushFails || !failingTarget.empty() ? testing_support::kIoError
+                                                : ForwardingFileSystem::LastError();
+  }
+  std::vector<std::string> calls;
+  std::string failingTarget;
+  bool flushFails = false;
+};
+
+TEST(WriteWholeFiles, FlushesTheFolderVolumeOnceAfterAllItsFiles) {
+  TempFolder folder;
+  std::filesystem::create_directory("card");
+  VolumeFlushes flushes;
+  rtl::ScopedFileSystem seam(flushes);
+  settings::WriteWholeFiles({{"card/usercfg.txt", "new"}, {"card/Save Config.txt", "saved"}});
+  EXPECT_EQ(flushes.calls,
+            (std::vector<std::string>{"replace card/usercfg.txt", "replace card/Save Config.txt",
+                                      "flush card/"}));
+  settings::WriteWholeFile("usercfg.txt", "here");
+  EXPECT_EQ(flushes.calls.back(), "flush ");
+}
+
+TEST(WriteWholeFiles, FlushesTheVolumeAlsoWhenALaterFileFails) {
+  TempFolder folder;
+  VolumeFlushes flushes;
+  flushes.failingTarget = "second.txt";
+  rtl::ScopedFileSystem seam(flushes);
+  EXPECT_THROW(settings::WriteWholeFiles({{"first.txt", "new first"}, {"second.txt", "new"}}),
+               rtl::EFCreateError);
+  EXPECT_EQ(flushes.calls, (std::vector<std::string>{"replace first.txt", "flush "}));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"first.txt"}));
+}
+
+// Files in place but not known to be on the card: the command must not say done.
+TEST(WriteWholeFiles, AFailedVolumeFlushIsAWriteErrorOfTheFirstFile) {
+  TempFolder folder;
+  VolumeFlushes flushes;
+  flushes.flushFails = true;
+  rtl::ScopedFileSystem seam(flushes);
+  EXPECT_EQ(MessageOf<rtl::EWriteError>([] {
+              settings::WriteWholeFiles({{"usercfg.txt", "new"}, {"Save Config.txt", "saved"}});
+            }),
+            "Cannot write file usercfg.txt. " + rtl::SysErrorMessage(testing_support::kIoError));
+}
+
 } // namespace

@@ -37,6 +37,9 @@ bool ForwardingFileSystem::Replace(const std::string& from, const std::string& t
 bool ForwardingFileSystem::Delete(const std::string& name) {
   return inner_.Delete(name);
 }
+bool ForwardingFileSystem::FlushVolume(const std::string& folder) {
+  return inner_.FlushVolume(folder);
+}
 rtl::FileAttributes ForwardingFileSystem::Attributes(const std::string& name) {
   return inner_.Attributes(name);
 }
@@ -110,6 +113,9 @@ bool FaultyFileSystem::Replace(const std::string& from, const std::string& to) {
 }
 bool FaultyFileSystem::Delete(const std::string& name) {
   return !Fails(FaultPoint::Delete) && ForwardingFileSystem::Delete(name);
+}
+bool FaultyFileSystem::FlushVolume(const std::string& folder) {
+  return !Fails(FaultPoint::FlushVolume) && ForwardingFileSystem::FlushVolume(folder);
 }
 rtl::FileAttributes FaultyFileSystem::Attributes(const std::string& name) {
   failure_.reset();

@@ -29,6 +29,7 @@ public:
   bool Close(rtl::FileHandle file) override;
   bool Replace(const std::string& from, const std::string& to) override;
   bool Delete(const std::string& name) override;
+  bool FlushVolume(const std::string& folder) override;
   rtl::FileAttributes Attributes(const std::string& name) override;
   bool ReadableFolder(const std::string& name) override;
   int LastError() override;
@@ -59,7 +60,8 @@ enum class FaultPoint {
   Flush,
   Close,
   Replace,
-  Delete
+  Delete,
+  FlushVolume
 };
 
 inline constexpr int kEveryTime = -1;
@@ -89,6 +91,7 @@ public:
   bool Close(rtl::FileHandle file) override;
   bool Replace(const std::string& from, const std::string& to) override;
   bool Delete(const std::string& name) override;
+  bool FlushVolume(const std::string& folder) override;
   rtl::FileAttributes Attributes(const std::string& name) override;
   bool ReadableFolder(const std::string& name) override;
   int LastError() override;

@@ -93,6 +93,7 @@ function leadSeconds() {
   return Number(lead.value);
 }
 
+const ejectAdvice = "The browser cannot make a card safe to pull: eject it before you pull it.";
 const fullCardHint = " The card is full: the browser writes each file to a temporary copy " +
   "first and finds no room for it. ZedSetup.exe and zedcfg write a full card in place.";
 
@@ -121,7 +122,8 @@ async function run(command) {
     return;
   }
   const lines = await showCard();
-  announce(`Both files written to ${folder.name}. ${lines.join(" ")}`);
+  // The browser cannot flush what it wrote to the card; only the system's eject does.
+  announce(`Both files written to ${folder.name}. ${lines.join(" ")} ${ejectAdvice}`);
 }
 
 // Keeps the page usable whatever a command meets: the error is shown and the buttons work again.

@@ -1,0 +1,80 @@
+#include "cli/Cards.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace cli {
+
+namespace {
+
+CardSystem* current = nullptr;
+
+#ifdef _WIN32
+constexpr std::string_view kSeparators = "\\/";
+#else
+constexpr std::string_view kSeparators = "/";
+#endif
+
+bool IsSeparator(char c) {
+  return kSeparators.find(c) != std::string_view::npos;
+}
+
+// "E:\" and "/media/card/" as "E:" and "/media/card", the top folder "/" as "".
+std::string_view WithoutTrailingSeparators(std::string_view path) {
+  while (!path.empty() && IsSeparator(path.back()))
+    path.remove_suffix(1);
+  return path;
+}
+
+// Drive letters and the names of FAT and exFAT take either case on Windows.
+bool SameName(std::string_view a, std::string_view b) {
+#ifdef _WIN32
+  if (a.size() != b.size())
+    return false;
+  for (std::size_t at = 0; at < a.size(); ++at)
+    if (std::tolower(static_cast<unsigned char>(a[at])) !=
+            std::tolower(static_cast<unsigned char>(b[at])) &&
+        !(IsSeparator(a[at]) && IsSeparator(b[at])))
+      return false;
+  return true;
+#else
+  return a == b;
+#endif
+}
+
+} // namespace
+
+CardSystem& CurrentCards() {
+  return current ? *current : SystemCards();
+}
+
+ScopedCardSystem::ScopedCardSystem(CardSystem& cards) : previous_(current) {
+  current = &cards;
+}
+
+ScopedCardSystem::~ScopedCardSystem() {
+  current = previous_;
+}
+
+std::optional<CardPlace> CardHolding(const std::string& folder, const std::vector<Card>& cards) {
+  const std::string resolved = ResolvedFolder(folder);
+  if (resolved.empty())
+    return std::nullopt;
+  const std::string_view path = WithoutTrailingSeparators(resolved);
+  std::optional<CardPlace> place;
+  std::size_t longest = 0;
+  for (const auto& card : cards) {
+    const std::string_view mount = WithoutTrailingSeparators(card.mountPoint);
+    if (place && mount.size() <= longest)
+      continue;
+    const bool top = SameName(path, mount);
+    if (top || (path.size() > mount.size() && IsSeparator(path[mount.size()]) &&
+                SameName(path.substr(0, mount.size()), mount))) {
+      place = CardPlace{card, top};
+      longest = mount.size();
+    }
+  }
+  return place;
+}
+
+} // namespace cli

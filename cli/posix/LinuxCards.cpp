@@ -1,0 +1,204 @@
+#include "cli/posix/LinuxCards.h"
+#include "cli/posix/FatLabel.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <climits>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace cli {
+
+namespace {
+
+// A small file of /proc or /sys, whole; nothing when it cannot be read. Their sizes say 0 or
+// 4096 whatever they hold, so it is read to its end.
+std::optional<std::string> ReadSmallFile(const std::string& name) {
+  const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0)
+    return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  ssize_t read = 0;
+  while ((read = ::read(file, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<std::size_t>(read));
+  ::close(file);
+  if (read < 0)
+    return std::nullopt;
+  return text;
+}
+
+std::string Parent(const std::string& path) {
+  return path.substr(0, path.rfind('/'));
+}
+
+std::string BaseName(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+bool IsOctal(char c) {
+  return c >= '0' && c <= '7';
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  return -1;
+}
+
+struct FolderCloser {
+  void operator()(DIR* folder) const { ::closedir(folder); }
+};
+
+// udev names a label's blank, slash and other unsafe bytes "\x20", "\x2f".
+std::string UnescapedLinkName(const std::string& name) {
+  std::string text;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    if (name[at] == '\\' && at + 3 < name.size() && name[at + 1] == 'x' &&
+        HexDigit(name[at + 2]) >= 0 && HexDigit(name[at + 3]) >= 0) {
+      text += static_cast<char>(HexDigit(name[at + 2]) * 16 + HexDigit(name[at + 3]));
+      at += 3;
+    } else {
+      text += name[at];
+    }
+  }
+  return text;
+}
+
+// The label udev found on the partition `device` ("sdb1"): the name of its link in
+// /dev/disk/by-label, which every user may read.
+std::string UdevLabel(const std::string& root, const std::string& device) {
+  const std::string folder = root + "dev/disk/by-label";
+  const std::unique_ptr<DIR, FolderCloser> entries(::opendir(folder.c_str()));
+  if (!entries)
+    return {};
+  while (const dirent* entry = ::readdir(entries.get())) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..")
+      continue;
+    char target[PATH_MAX];
+    const ssize_t size = ::readlink((folder + "/" + name).c_str(), target, sizeof target - 1);
+    if (size > 0 && BaseName(std::string(target, static_cast<std::size_t>(size))) == device)
+      return UnescapedLinkName(name);
+  }
+  return {};
+}
+
+// Without udev (a small system, a rescue shell) the file system's own, where the device can be
+// read.
+std::string LabelOf(const std::string& root, const std::string& device) {
+  const std::string label = UdevLabel(root, device);
+  return label.empty() ? FatLabel(root + "dev/" + device) : label;
+}
+
+struct MountLine {
+  std::string device; // "8:17"
+  std::string root;   // the folder of the file system that is mounted there: "/" for all of it
+  std::string mountPoint;
+  std::string fileSystem;
+};
+
+// "36 35 8:17 / /media/card rw,relatime shared:1 - vfat /dev/sdb1 rw,...": the optional
+// fields before the "-" vary in number.
+std::optional<MountLine> ParseMountLine(const std::string& line) {
+  std::istringstream fields(line);
+  std::string id, parent, separator;
+  MountLine mount;
+  if (!(fields >> id >> parent >> mount.device >> mount.root >> mount.mountPoint))
+    return std::nullopt;
+  while (fields >> separator && separator != "-") {
+  }
+  if (separator != "-" || !(fields >> mount.fileSystem))
+    return std::nullopt;
+  mount.root = UnescapedMountField(mount.root);
+  mount.mountPoint = UnescapedMountField(mount.mountPoint);
+  mount.fileSystem = UnescapedMountField(mount.fileSystem);
+  return mount;
+}
+
+// The sysfs folder of the disk that holds the block device `device`, and the name of that
+// device; nothing for a device that is no block device's (tmpfs, a network share: 0:N).
+struct BlockDevice {
+  std::string disk;
+  std::string name;
+};
+
+std::optional<BlockDevice> BlockDeviceOf(const std::string& root, const std::string& device) {
+  const std::string folder = ResolvedFolder(root + "sys/dev/block/" + device);
+  if (folder.empty())
+    return std::nullopt;
+  const bool partition = ::access((folder + "/partition").c_str(), F_OK) == 0;
+  return BlockDevice{partition ? Parent(folder) : folder, BaseName(folder)};
+}
+
+bool IsRemovable(const BlockDevice& device) {
+  if (BaseName(device.disk).starts_with("mmcblk"))
+    return true;
+  const auto removable = ReadSmallFile(device.disk + "/removable");
+  return removable && removable->starts_with("1");
+}
+
+} // namespace
+
+std::string UnescapedMountField(const std::string& field) {
+  std::string text;
+  for (std::size_t at = 0; at < field.size(); ++at) {
+    if (field[at] == '\\' && at + 3 < field.size() && IsOctal(field[at + 1]) &&
+        IsOctal(field[at + 2]) && IsOctal(field[at + 3])) {
+      text += static_cast<char>((field[at + 1] - '0') * 64 + (field[at + 2] - '0') * 8 +
+                                (field[at + 3] - '0'));
+      at += 3;
+    } else {
+      text += field[at];
+    }
+  }
+  return text;
+}
+
+std::vector<Card> LinuxCards(const std::string& root) {
+  std::vector<Card> cards;
+  const auto table = ReadSmallFile(root + "proc/self/mountinfo");
+  if (!table)
+    return cards;
+  std::vector<MountLine> mounts;
+  std::istringstream lines(*table);
+  for (std::string line; std::getline(lines, line);)
+    if (auto mount = ParseMountLine(line))
+      mounts.push_back(std::move(*mount));
+  // A system started from a stick is on a removable disk: none of that disk is a card.
+  std::string systemDisk;
+  for (const auto& mount : mounts)
+    if (mount.mountPoint == "/")
+      if (const auto device = BlockDeviceOf(root, mount.device))
+        systemDisk = device->disk;
+
+  std::set<std::string> seen;
+  for (const auto& mount : mounts) {
+    // A folder of a card mounted again elsewhere is that card once more, not another.
+    if (mount.root != "/" || seen.count(mount.device))
+      continue;
+    const auto device = BlockDeviceOf(root, mount.device);
+    if (!device || device->disk == systemDisk || !IsRemovable(*device))
+      continue;
+    seen.insert(mount.device);
+    Card card{mount.mountPoint, mount.fileSystem, 0, 0, LabelOf(root, device->name)};
+    struct statvfs space {};
+    if (::statvfs(card.mountPoint.c_str(), &space) == 0) {
+      card.size = static_cast<std::uint64_t>(space.f_blocks) * space.f_frsize;
+      card.free = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+    }
+    cards.push_back(std::move(card));
+  }
+  return cards;
+}
+
+} // namespace cli

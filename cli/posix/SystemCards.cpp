@@ -1,0 +1,74 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "cli/Cards.h"
+#include "cli/posix/LinuxCards.h"
+#include "rtl/File.h"
+#include "rtl/Format.h"
+
+namespace cli {
+
+namespace {
+
+// Closes the descriptor it holds.
+class Descriptor {
+public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  ~Descriptor() {
+    if (descriptor_ >= 0)
+      ::close(descriptor_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return descriptor_; }
+
+private:
+  int descriptor_;
+};
+
+class LinuxCardSystem final : public CardSystem {
+public:
+  std::vector<Card> MountedCards() override { return LinuxCards("/"); }
+
+  // The pages that the file's write left in the cache are dropped before it is read, so that
+  // the read goes to the card. Only pages already written back can be dropped: the write has
+  // flushed the file before this.
+  std::string ReadFromMedium(const std::string& name) override {
+    const Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+      throw rtl::OpenError(name);
+    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+    std::string bytes;
+    char buffer[4096];
+    ssize_t read = 0;
+    while ((read = ::read(file.get(), buffer, sizeof buffer)) != 0) {
+      if (read < 0 && errno == EINTR)
+        continue;
+      if (read < 0)
+        throw rtl::EReadError(rtl::FormatText("Cannot read file %s", name));
+      bytes.append(buffer, static_cast<std::size_t>(read));
+    }
+    return bytes;
+  }
+};
+
+} // namespace
+
+CardSystem& SystemCards() {
+  static LinuxCardSystem cards;
+  return cards;
+}
+
+std::string ResolvedFolder(const std::string& folder) {
+  std::unique_ptr<char, decltype(&std::free)> resolved(
+      ::realpath(folder.empty() ? "." : folder.c_str(), nullptr), &std::free);
+  return resolved ? std::string(resolved.get()) : std::string();
+}
+
+} // namespace cli
