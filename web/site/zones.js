@@ -49,8 +49,14 @@ export function offsetText(zone, instant) {
 }
 
 // The wall time that `zone` shows at `instant` (milliseconds since the epoch): year, month,
-// day, hour, minute, second.
+// day, hour, minute, second. The computer's own zone through Date, which answers without the
+// cost of the first Intl format (some 40 ms while the page loads).
 export function wallTime(zone, instant) {
+  if (zone === computerZone) {
+    const date = new Date(instant);
+    return [date.getFullYear(), date.getMonth() + 1, date.getDate(), date.getHours(),
+      date.getMinutes(), date.getSeconds()];
+  }
   const fields = {};
   for (const part of formatOf(zone, "wall").formatToParts(instant)) fields[part.type] = part.value;
   return [fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second]
