@@ -1,13 +1,11 @@
 // The countdown to the cue: the seconds left drawn every frame, spoken only at a few of them,
 // and the cue itself fired by a timer aimed at the wall clock's instant rather than counted
 // down, so that a slow frame or a late timer does not move it.
-import { playTone, prepareTone } from "./tone.js";
+import { playTone } from "./tone.js";
 
 const cuePart = (id) => document.getElementById(id);
 const spokenAt = new Map([[10, "10 seconds"], [5, "5 seconds"], [3, "3 seconds"],
   [2, "2 seconds"], [1, "1 second"]]);
-// A cue that fires later than this says so: more than the display's tenth.
-const lateLimit = 100;
 // How long after the cue the camera's clock is told.
 const afterDelay = 10000;
 
@@ -33,11 +31,10 @@ export function stopCountdown() {
 }
 
 // Shows the countdown to the wall clock's `at` (milliseconds since the epoch) under
-// `heading`; `after()` gives the sentence for ten seconds after the cue, `onCue` learns that
-// the cue came.
-export function startCountdown({ at, heading, sound, after, onCue }) {
+// `heading`; `late(now)` says how late a cue fired at `now` is (or nothing), `after()` gives the
+// sentence for ten seconds after the cue, `onCue` learns that the cue came.
+export function startCountdown({ at, heading, sound, late, after, onCue }) {
   stopCountdown();
-  if (sound) prepareTone();
   const state = { at, spoken: Infinity, timer: 0, frame: 0 };
   running = state;
   const section = cuePart("cue");
@@ -74,17 +71,15 @@ export function startCountdown({ at, heading, sound, after, onCue }) {
     }
   };
   const fire = () => {
-    const late = wallClock() - at;
+    const firedAt = wallClock();
     cancelAnimationFrame(state.frame);
     if (sound) playTone();
     section.classList.add("now");
     cuePart("cue-title").textContent = "Switch the camera on now";
     cuePart("cue-left").hidden = true;
     speak("Switch the camera on now");
-    if (late > lateLimit)
-      cuePart("cue-late").textContent =
-        `The browser gave this cue ${(late / 1000).toFixed(1)} s late.`;
-    onCue?.({ late });
+    cuePart("cue-late").textContent = late(firedAt) ?? "";
+    onCue?.();
     state.timer = setTimeout(() => {
       if (running === state) cuePart("cue-after").textContent = after();
     }, afterDelay);

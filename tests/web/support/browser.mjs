@@ -66,11 +66,18 @@ function standInPicker() {
   };
 }
 
-// Local date and time as the page's clock reads them: fixed, or running on from there.
+// The page's clock: local date and time [y, m, d, h, n, s], or an instant (milliseconds since
+// the epoch) where local fields would be ambiguous; fixed, or running on from there.
+// `window.zedPinClock(instant)` pins it again, to an instant.
 export function pinClock(fields, running) {
   const RealDate = Date;
-  const start = RealDate.now();
-  const base = new RealDate(fields[0], fields[1] - 1, fields[2], fields[3], fields[4], fields[5]).getTime();
+  let start = RealDate.now();
+  let base = typeof fields === "number" ? fields
+    : new RealDate(fields[0], fields[1] - 1, fields[2], fields[3], fields[4], fields[5]).getTime();
+  window.zedPinClock = (instant) => {
+    start = RealDate.now();
+    base = instant;
+  };
   class PinnedDate extends RealDate {
     constructor(...args) {
       super(...(args.length ? args : [PinnedDate.now()]));
@@ -82,7 +89,7 @@ export function pinClock(fields, running) {
   globalThis.Date = PinnedDate;
 }
 
-// A page in a context of its own. Options: clock [y, m, d, h, n, s] (pinned), running (the
+// A page in a context of its own. Options: clock (pinned, as pinClock takes it), running (the
 // pinned clock goes on), timeZone, picker: false for a browser without the folder API,
 // "native" for the browser's own picker.
 export async function openPage(browser, url, { clock, running = false, timeZone = "Europe/Berlin",
