@@ -9,13 +9,12 @@
 
 #include "cli/Help.h"
 #include "rtl/Calendar.h"
+#include "settings/DateTimeFields.h"
 #include "settings/OptionWords.h"
 
 namespace cli {
 
 namespace {
-
-constexpr int kMaxLead = 86400;
 
 class UsageError : public std::runtime_error {
 public:
@@ -73,9 +72,9 @@ int LeadOf(const Values& values) {
     if (error != std::errc() || end != text->data() + text->size())
       lead = -1;
   }
-  if (lead < 0 || lead > kMaxLead)
+  if (!settings::IsLead(lead))
     throw UsageError(values.name + ": " + Quoted(*text) + " is not a number of seconds from 0 to " +
-                     std::to_string(kMaxLead));
+                     std::to_string(settings::kMaxLead));
   return lead;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/Help.h"
 
 #include "ZedVersion.h"
+#include "settings/DateTimeFields.h"
 #include "settings/OptionWords.h"
 
 namespace cli {
@@ -57,7 +58,9 @@ std::string HelpText() {
          ChoiceLines() +
          "\n"
          "options:\n"
-         "  --lead SECONDS  seconds, 0 to 86400, added to the clock written, for the time until\n"
+         "  --lead SECONDS  seconds, 0 to " +
+         std::to_string(settings::kMaxLead) +
+         ", added to the clock written, for the time until\n"
          "                  the camera reads the card\n"
          "  --at TIME       the local date and time to write instead of the clock's:\n"
          "                  YYYY-MM-DD HH:MM:SS or YYYY-MM-DDTHH:MM:SS\n"

@@ -1,22 +1,16 @@
-// node inline.mjs SITE CORE OUT: the page as one file that works opened from a folder, where a
-// page may fetch nothing: the style, the modules and the core (CORE, its wasm inline as base64)
-// inside the HTML, joined in the order of their imports, under a policy that allows exactly
-// these inline parts by their hashes.
+// node inline.mjs SITE CORE OUT MODULE...: the page as one file that works opened from a folder,
+// where a page may fetch nothing: the style, the core (CORE, its wasm inline as base64) and the
+// site's MODULEs (in the order of their imports) inside the HTML, each module in a scope of its
+// own, under a policy that allows exactly these inline parts by their hashes.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { basename, join } from "node:path";
+import { joinModules } from "./modules.mjs";
 
-const [site, core, out] = process.argv.slice(2);
-const modules = ["core.js", "card.js", "downloads.js", "main.js"];
+const [site, core, out, ...modules] = process.argv.slice(2);
 
-// The modules share one scope once joined: their imports go, and so does the word export.
-const unmodule = (text) => text
-  .replace(/^import\s[\s\S]*?\sfrom\s+"[^"]+";\s*$/gm, "")
-  .replace(/^export default \w+;\s*$/gm, "")
-  .replace(/^export (?=(async |const |function |class |let ))/gm, "");
-
-const script = [readFileSync(core, "utf8"), ...modules.map((name) => readFileSync(join(site, name), "utf8"))]
-  .map(unmodule).join("\n");
+const script = joinModules([{ name: basename(core), text: readFileSync(core, "utf8") },
+  ...modules.map((name) => ({ name, text: readFileSync(join(site, name), "utf8") }))]);
 const style = readFileSync(join(site, "style.css"), "utf8");
 const hash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
 const policy = [`default-src 'none'`, `script-src ${hash(script)} 'wasm-unsafe-eval'`,

@@ -28,7 +28,8 @@ export async function launch() {
 
 // The picker's stand-in: the folder "card" of the origin-private file system, which has the
 // same handles as a folder the user picks. `window.zedCardFaults` makes chosen calls of chosen
-// files fail with a DOMException of that name, and `window.zedCardLog` records what was done.
+// files fail with a DOMException of that name, `window.zedCardLog` records what was written and
+// `window.zedCardReads` what was read.
 function standInPicker() {
   const fail = (name) => Promise.reject(new DOMException(`${name} in the test's stand-in`, name));
   const wrapFile = (handle) => ({
@@ -36,6 +37,7 @@ function standInPicker() {
     name: handle.name,
     async getFile() {
       const fault = window.zedCardFaults?.[handle.name]?.getFile;
+      window.zedCardReads?.push(handle.name);
       return fault ? fail(fault) : handle.getFile();
     },
     async createWritable(options) {
@@ -56,7 +58,7 @@ function standInPicker() {
   window.showDirectoryPicker = async () => {
     const root = await navigator.storage.getDirectory();
     const card = await root.getDirectoryHandle("card", { create: true });
-    if (!window.zedCardFaults && !window.zedCardLog) return card;
+    if (!window.zedCardFaults && !window.zedCardLog && !window.zedCardReads) return card;
     return {
       kind: "directory",
       name: card.name,
