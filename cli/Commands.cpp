@@ -1,12 +1,16 @@
 #include "cli/Commands.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "cli/Cue.h"
 #include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
 #include "rtl/File.h"
 #include "rtl/SysError.h"
+#include "rtl/WallClock.h"
+#include "settings/CameraClock.h"
 #include "settings/CardReport.h"
 #include "settings/ChoiceSetHolder.h"
 #include "settings/ConfigurationFiles.h"
@@ -36,12 +40,40 @@ void Restore(const std::string& folder, settings::ChoiceSetHolder& holder) {
   }
 }
 
-// A given time has been checked with its lead already; only the clock's can fail here.
-settings::DateTimeFields FieldsToWrite(const Request& request) {
-  return settings::FieldsWithLead(request.at.value_or(rtl::Now()), request.lead);
-}
+// The instant the files are written for, before the lead: --at, or the clock's reading (once
+// for every folder when a cue is to fit them all, else once for each).
+class ClockReading {
+public:
+  ClockReading(const Request& request, Printer& printer) : request_(request), printer_(printer) {}
 
-void Write(const Request& request, const std::string& folder, Printer& printer) {
+  // A given time has been checked with its lead already; only the clock's can fail here.
+  settings::ClockSetting Setting() {
+    if (request_.at)
+      return settings::SettingForInstant(*request_.zone, *request_.at, request_.lead);
+    if (!read_ || !request_.cue)
+      reading_ = ReadClock();
+    return settings::SettingForReading(*request_.zone, reading_, request_.lead);
+  }
+
+private:
+  // The camera's clock is taken from the computer's: when the kernel says that one is not kept
+  // right, neither will the camera's be. Told once, before the first file is written with it.
+  settings::UnixMillis ReadClock() {
+    if (!read_ && rtl::WallClockSynchronised() == false)
+      printer_.Error("warning: the system clock is not synchronised, and the camera's clock "
+                     "will be as wrong as the computer's");
+    read_ = true;
+    return rtl::WallClockMicros() / 1000;
+  }
+
+  const Request& request_;
+  Printer& printer_;
+  bool read_ = false;
+  settings::UnixMillis reading_ = 0;
+};
+
+void Write(const Request& request, const std::string& folder,
+           const settings::DateTimeFields& fields, Printer& printer) {
   settings::ChoiceSetHolder holder;
   // As on the window: the defaults, then the saved choices, then the clicks.
   if (std::any_of(request.choices.begin(), request.choices.end(),
@@ -51,13 +83,12 @@ void Write(const Request& request, const std::string& folder, Printer& printer) 
   for (const auto& group : settings::ChoiceGroups())
     if (const auto& choice = request.choices[static_cast<std::size_t>(group.group)])
       choices[group.group] = *choice;
-  const auto fields = FieldsToWrite(request);
   settings::WriteConfigurationFiles(folder, choices, fields);
   printer.Line(Shown(folder) + ": " + ChoicesText(choices) + "; clock " + DateTimeText(fields));
 }
 
-void WriteDefault(const Request& request, const std::string& folder, Printer& printer) {
-  const auto fields = FieldsToWrite(request);
+void WriteDefault(const std::string& folder, const settings::DateTimeFields& fields,
+                  Printer& printer) {
   settings::WriteDefaultConfigurationFiles(folder, fields);
   printer.Line(Shown(folder) + ": default configuration; clock " + DateTimeText(fields));
 }
@@ -116,6 +147,8 @@ int Run(const Request& request, Printer& printer) {
       request.folders.empty() ? std::vector<std::string>{std::string(settings::kWorkingFolder)}
                               : request.folders;
   int status = 0;
+  ClockReading clock(request, printer);
+  std::optional<rtl::UnixSeconds> written; // the instant of the last folder written
   for (const auto& folder : folders) {
     if (!FolderReady(folder, printer)) {
       status = 1;
@@ -123,12 +156,18 @@ int Run(const Request& request, Printer& printer) {
     }
     try {
       switch (request.command) {
-      case Command::Write:
-        Write(request, folder, printer);
+      case Command::Write: {
+        const auto setting = clock.Setting();
+        Write(request, folder, setting.fields, printer);
+        written = setting.instant;
         break;
-      case Command::Default:
-        WriteDefault(request, folder, printer);
+      }
+      case Command::Default: {
+        const auto setting = clock.Setting();
+        WriteDefault(folder, setting.fields, printer);
+        written = setting.instant;
         break;
+      }
       case Command::Show:
         if (!Show(folder, printer))
           status = 1;
@@ -139,6 +178,10 @@ int Run(const Request& request, Printer& printer) {
       status = 1;
     }
   }
+  if (request.cue && written &&
+      CountDownToCue(*request.zone, settings::CueOf(*written, request.startDelayTenths), printer) ==
+          kInterrupted)
+    return kInterrupted;
   return status;
 }
 
