@@ -54,7 +54,8 @@ describe("The countdown", () => {
     const { page, context, errors } = await openPage(site.browser, site.url, { timeZone: "UTC" });
     await page.evaluate(recordCue);
     await press(page, "choose");
-    await command(page, { lead: 12, startDelay: "2.4" });
+    // The cue 11.6 s after the written second: between 10.6 and 11.6 s after the click.
+    await command(page, { lead: 14, startDelay: "2.4" });
     const cue = await writtenInstant(page) - 2400;
     const running = await cueState(page);
     assert.equal(running.hidden, false);

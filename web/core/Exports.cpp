@@ -177,13 +177,13 @@ void AnswerCommand(JsonObject& answer, double reading, const Form& form,
     answer.Text("noCue", "The lead leaves less than 3 s to switch the camera on: no cue.");
     return;
   }
-  answer.Json("cue", JsonObject()
-                         .Number("at", cue)
-                         .Text("text", "Switch the camera on at " +
-                                           settings::TimeOfDayText(
-                                               settings::CueWallTime(zone, cue)))
-                         .Number("startDelay", startDelay)
-                         .Close());
+  answer.Json("cue",
+              JsonObject()
+                  .Number("at", cue)
+                  .Text("text", "Switch the camera on at " +
+                                    settings::TimeOfDayText(settings::CueWallTime(zone, cue)))
+                  .Number("startDelay", startDelay)
+                  .Close());
 }
 
 std::optional<rtl::LineSplitter> savedChoicesLines;
@@ -208,7 +208,8 @@ EMSCRIPTEN_KEEPALIVE const char* zed_model() {
                            .Close())
         .Number("configurationReadLimit", settings::kConfigurationReadLimit)
         .Json("lead", JsonObject().Number("min", 0).Number("max", settings::kMaxLead).Close())
-        .Json("startDelay", JsonObject().Number("max", settings::kMaxStartDelayTenths / 10).Close());
+        .Json("startDelay",
+              JsonObject().Number("max", settings::kMaxStartDelayTenths / 10).Close());
   });
 }
 
@@ -216,8 +217,10 @@ EMSCRIPTEN_KEEPALIVE const char* zed_model() {
 EMSCRIPTEN_KEEPALIVE const char* zed_clock_text(double now) {
   return Answer([&](JsonObject& answer, const std::string&) {
     const web::BrowserTimeZone zone;
-    answer.Text("text", settings::ClockText(settings::FieldsOf(
-                            rtl::WallTimeAt(zone, MillisOf(now) / 1000))));
+    const auto wall = rtl::WallTimeAt(zone, MillisOf(now) / 1000);
+    if (!rtl::IsValidDateTime(wall))
+      throw rtl::Exception("the clock reads no date and time a file can hold");
+    answer.Text("text", settings::ClockText(settings::FieldsOf(wall)));
   });
 }
 
@@ -281,9 +284,10 @@ EMSCRIPTEN_KEEPALIVE const char* zed_zone_change(double now) {
       return;
     const auto day = rtl::WallTimeAt(zone, *change);
     answer.Text("text", "The camera keeps this time: it does not change for summer time. In " +
-                            name->second + " the clocks change on " + rtl::FormatDateTime("yyyy", day) +
-                            "-" + rtl::FormatDateTime("mm", day) + "-" +
-                            rtl::FormatDateTime("dd", day) + ".");
+                            name->second + " the clocks change on " +
+                            rtl::FormatDateTime("yyyy", day) + "-" +
+                            rtl::FormatDateTime("mm", day) + "-" + rtl::FormatDateTime("dd", day) +
+                            ".");
   });
 }
 
