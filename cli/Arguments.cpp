@@ -9,12 +9,9 @@
 
 #include "cli/Help.h"
 #include "rtl/Calendar.h"
-<<<<<<< HEAD
-#include "settings/DateTimeFields.h"
-=======
 #include "rtl/WallClock.h"
 #include "settings/CameraClock.h"
->>>>>>> clock
+#include "settings/DateTimeFields.h"
 #include "settings/OptionWords.h"
 
 namespace cli {

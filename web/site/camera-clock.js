@@ -77,7 +77,6 @@ export function setUpCameraClock(core, { announce }) {
         showZoneChange();
       }, 0);
     },
-    zone: choice.zone,
     // A command begins: its click is the gesture that lets the page sound at the cue.
     begin() {
       stopCountdown();
