@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 
 using ZedcfgCue = Zedcfg;
 
-const std::string kUsage =
-    "usage: zedcfg write|default|show [OPTIONS] [FOLDER...]; zedcfg --help tells more\n";
 // Told on a machine whose clock is not kept synchronised.
 const std::string kUnsynchronised =
     "(zedcfg: warning: the system clock is not synchronised, and the camera's clock will be as "
@@ -107,7 +105,7 @@ TEST_F(ZedcfgCue, IsRefusedBeforeAnythingIsWrittenWithoutTimeForIt) {
       const auto run = Run(arguments);
       EXPECT_EQ(run.status, 2) << c.error;
       EXPECT_EQ(run.out, "") << c.error;
-      EXPECT_EQ(run.err, "zedcfg: " + c.error + "\n" + kUsage);
+      EXPECT_EQ(run.err, "zedcfg: " + c.error + "\n" + kUsageLine);
     }
   }
   EXPECT_EQ(folder_.Entries(), std::vector<std::string>{});

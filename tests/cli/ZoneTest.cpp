@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 
 using ZedcfgZones = Zedcfg;
 
-const std::string kUsage =
-    "usage: zedcfg write|default|show [OPTIONS] [FOLDER...]; zedcfg --help tells more\n";
-
 // "DateTime=2026/03/29-03:00:05" as the report's "clock 2026-03-29 03:00:05".
 std::string ClockOf(const std::string& dateTime) {
   std::string clock = "clock " + dateTime.substr(9);
@@ -36,12 +33,12 @@ TEST_F(ZedcfgZones, WriteEveryRowOfTheZoneTableByteForByte) {
       // Zone names where the system has no database of them.
       EXPECT_EQ(run.status, 2) << name;
       EXPECT_EQ(run.err, "zedcfg: --zone: unknown zone \"" + row.zone + "\" (UTC, UTC+HH:MM or " +
-                             "UTC-HH:MM; zone names are not known on Windows)\n" + kUsage)
+                             "UTC-HH:MM; zone names are not known on Windows)\n" + kUsageLine)
           << name;
     } else if (row.skipped) {
       EXPECT_EQ(run.status, 2) << name;
       EXPECT_EQ(run.err, "zedcfg: --at: \"" + row.at + "\" is a time that the clocks of " +
-                             row.zone + " skip\n" + kUsage)
+                             row.zone + " skip\n" + kUsageLine)
           << name;
     } else {
       EXPECT_EQ(run.status, 0) << name << ": " << run.err;
@@ -77,12 +74,12 @@ TEST_F(ZedcfgZones, RefuseAnUnknownZoneByName) {
     EXPECT_EQ(run.status, 2) << zone;
     EXPECT_EQ(run.out, "") << zone;
     EXPECT_EQ(run.err, "zedcfg: --zone: unknown zone \"" + std::string(zone) + "\" (" + forms +
-                           ")\n" + kUsage)
+                           ")\n" + kUsageLine)
         << zone;
   }
-  EXPECT_EQ(Run({"write", "--zone"}).err, "zedcfg: --zone: missing value\n" + kUsage);
+  EXPECT_EQ(Run({"write", "--zone"}).err, "zedcfg: --zone: missing value\n" + kUsageLine);
   EXPECT_EQ(Run({"write", "--zone", "UTC", "--zone=UTC"}).err,
-            "zedcfg: --zone: given more than once\n" + kUsage);
+            "zedcfg: --zone: given more than once\n" + kUsageLine);
   EXPECT_EQ(Run({"show", "--zone", "UTC"}).status, 2);
   EXPECT_EQ(folder_.Entries(), std::vector<std::string>{});
 }
