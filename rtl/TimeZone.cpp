@@ -1,7 +1,6 @@
 #include "rtl/TimeZone.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
 namespace rtl {
@@ -62,28 +61,6 @@ std::unique_ptr<TimeZone> FindTimeZone(std::string_view name) {
   if (const auto offset = FixedOffsetOf(name))
     return FixedOffsetZone(*offset);
   return SystemTimeZone(name);
-}
-
-TDateTime UtcDateTimeOf(UnixSeconds instant) {
-  using namespace std::chrono;
-  const sys_seconds at{seconds{instant}};
-  const sys_days day = floor<days>(at);
-  const year_month_day date{day};
-  const hh_mm_ss time{at - day};
-  return {static_cast<int>(date.year()),
-          static_cast<int>(unsigned{date.month()}),
-          static_cast<int>(unsigned{date.day()}),
-          static_cast<int>(time.hours().count()),
-          static_cast<int>(time.minutes().count()),
-          static_cast<int>(time.seconds().count())};
-}
-
-UnixSeconds UtcInstantOf(const TDateTime& value) {
-  using namespace std::chrono;
-  const year_month_day date{year{value.year}, month{static_cast<unsigned>(value.month)},
-                            day{static_cast<unsigned>(value.day)}};
-  return sys_seconds{sys_days{date}}.time_since_epoch().count() + value.hour * 3600LL +
-         value.minute * 60LL + value.second;
 }
 
 TDateTime WallTimeAt(const TimeZone& zone, UnixSeconds instant) {

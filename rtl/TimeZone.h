@@ -3,13 +3,10 @@
 #include <optional>
 #include <string_view>
 
+#include "rtl/Calendar.h"
 #include "rtl/DateTime.h"
 
 namespace rtl {
-
-// An instant as the system clocks count it: seconds since 1970-01-01 00:00:00 UTC, leap seconds
-// not counted.
-using UnixSeconds = long long;
 
 // The one question the time arithmetic asks a zone database: how far ahead of UTC the zone's
 // clocks are at an instant. Each front-end answers it from its own database (the system's, the
@@ -47,11 +44,6 @@ std::unique_ptr<TimeZone> FindTimeZone(std::string_view name);
 
 // "UTC", "UTC+05:45", "UTC-03:30": the offset as a fixed zone's name.
 std::string OffsetName(int offsetSeconds);
-
-// The date and time of UTC at `instant` (any instant of the years 1 to 9999 and beyond).
-TDateTime UtcDateTimeOf(UnixSeconds instant);
-// The instant at which UTC shows `value`, read as a plain Gregorian date and time.
-UnixSeconds UtcInstantOf(const TDateTime& value);
 
 // What the zone's clocks show at `instant`.
 TDateTime WallTimeAt(const TimeZone& zone, UnixSeconds instant);

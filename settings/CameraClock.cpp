@@ -121,7 +121,9 @@ std::optional<int> StartDelayOf(std::string_view text) {
 
 std::string TenthsText(long long tenths) {
   const long long size = std::llabs(tenths);
-  return (tenths < 0 ? "-" : "") + std::to_string(size / 10) + "." + std::to_string(size % 10);
+  std::string text = tenths < 0 ? "-" : "";
+  text.append(std::to_string(size / 10)).append(".").append(std::to_string(size % 10));
+  return text;
 }
 
 ClockCheck CheckCameraClock(std::string_view pageTime, std::string_view timeStamp) {

@@ -2,7 +2,8 @@
 // after a command with a lead of 4 s and a start-up time of 0.7 s, T read back from the
 // DateTime line written. The cue's moment is taken where the page shows "Switch the camera on
 // now", on the system's wall clock, the clock zedcfg's half is held against. Prints the median
-// and the 95th percentile of |cue − (T − d)|; figures, not tests.
+// and the 95th percentile of |cue − (T − d)| in milliseconds, for scripts/bench --cue; figures,
+// not tests.
 import { openPage, launch, press, readCard } from "../../tests/web/support/browser.mjs";
 import { siteDir } from "../../tests/web/support/site.mjs";
 import { serve } from "../../web/tools/serve.mjs";
@@ -46,10 +47,4 @@ try {
 const sorted = [...errors].sort((a, b) => a - b);
 const median = (sorted[(sorted.length - 1) >> 1] + sorted[sorted.length >> 1]) / 2;
 const p95 = sorted[Math.min(sorted.length - 1, Math.ceil(0.95 * sorted.length) - 1)];
-const met = (value, target) => (value <= target ? "yes" : "no");
-console.log([
-  "| figure | value (ms) | target (ms) | met? |",
-  "|---|---:|---:|---|",
-  `| Page: \\|cue − (T − d)\\| over ${cues} cues, median | ${median.toFixed(2)} | ≤ 5 | ${met(median, 5)} |`,
-  `| Page: the same, 95th percentile | ${p95.toFixed(2)} | ≤ 20 | ${met(p95, 20)} |`,
-].join("\n"));
+console.log(`cue_page_median ${median.toFixed(2)}\ncue_page_p95 ${p95.toFixed(2)}`);

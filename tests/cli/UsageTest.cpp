@@ -15,9 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::EntriesIn;
 
-const std::string kUsageLine =
-    "usage: zedcfg write|default|show [OPTIONS] [FOLDER...]; zedcfg --help tells more\n";
-
 std::string NotSeconds(const std::string& lead) {
   return "--lead: \"" + lead + "\" is not a number of seconds from 0 to 86400";
 }
