@@ -84,51 +84,31 @@ void Write(const Request& request, const std::string& folder,
     if (const auto& choice = request.choices[static_cast<std::size_t>(group.group)])
       choices[group.group] = *choice;
   settings::WriteConfigurationFiles(folder, choices, fields);
-  printer.Line(Shown(folder) + ": " + ChoicesText(choices) + "; clock " + DateTimeText(fields));
+  printer.Line(Shown(folder) + ": " + settings::ComposedText(choices, fields));
 }
 
 void WriteDefault(const std::string& folder, const settings::DateTimeFields& fields,
                   Printer& printer) {
   settings::WriteDefaultConfigurationFiles(folder, fields);
-  printer.Line(Shown(folder) + ": default configuration; clock " + DateTimeText(fields));
+  printer.Line(Shown(folder) + ": " + settings::DefaultText(fields));
 }
 
 // Two lines, one for each file; true when the folder holds a configuration of this program and
 // saved choices that restore.
 bool Show(const std::string& folder, Printer& printer) {
-  bool good = true;
   const auto configuration = settings::PathInFolder(folder, settings::kConfigurationFileName);
-  std::string line = configuration + ": ";
-  try {
-    if (!rtl::FileExists(configuration)) {
-      line += settings::kMissingConfiguration;
-      good = false;
-    } else {
-      const auto reading = settings::ReadConfigurationFile(configuration);
-      line += ReadingText(reading);
-      good = reading.kind != settings::ConfigurationKind::Foreign;
-    }
-  } catch (const rtl::Exception& error) {
-    line += rtl::ErrorDisplayText(error.Message());
-    good = false;
-  }
-  printer.Line(line);
-
-  line = SavedChoicesPath(folder) + ": ";
-  try {
-    if (!rtl::FileExists(SavedChoicesPath(folder))) {
-      line += settings::kMissingSavedChoices;
-    } else {
-      settings::ChoiceSetHolder holder;
-      settings::RestoreSavedChoices(folder, holder);
-      line += RestoredChoicesText(holder);
-    }
-  } catch (const rtl::Exception& error) {
-    line += rtl::ErrorDisplayText(error.Message());
-    good = false;
-  }
-  printer.Line(line);
-  return good;
+  const auto first = settings::ReportConfiguration(configuration, [&]() {
+    return rtl::FileExists(configuration)
+               ? std::optional<std::string>(settings::ReadConfigurationStart(configuration))
+               : std::nullopt;
+  });
+  printer.Line(first.line);
+  settings::ChoiceSetHolder holder;
+  const auto second = settings::ReportSavedChoices(
+      SavedChoicesPath(folder),
+      [&] { return settings::ReadSavedChoicesLines(SavedChoicesPath(folder)); }, holder);
+  printer.Line(second.line);
+  return first.good && second.good;
 }
 
 // A card that is not mounted must not look like an empty one, nor get files of its own where

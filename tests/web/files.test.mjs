@@ -38,6 +38,8 @@ describe("Create configuration file", () => {
       "Save Config.txt: 720p@60, Fine, 60Hz, Pale, Disable",
     ]);
     assert.match(await message(page), /^Both files written to card\./);
+    assert.equal(await page.$eval("#eject", (line) => line.checkVisibility() && line.textContent),
+      "The browser cannot make the card safe to pull out: eject it first.");
     await context.close();
   });
 

@@ -64,6 +64,21 @@ private:
 // The outcome of reading a file, as the page found it.
 enum class Found { Missing = 0, Read = 1, Unreadable = 2 };
 
+// A file's content as the report takes it, from how the page found the file `name` and, where
+// it read it, what `read` makes of the bytes.
+template <typename Read>
+auto Fetched(int found, std::string_view name, Read read) -> std::optional<decltype(read())> {
+  switch (static_cast<Found>(found)) {
+  case Found::Missing:
+    return std::nullopt;
+  case Found::Unreadable:
+    throw rtl::OpenError(std::string(name));
+  case Found::Read:
+    break;
+  }
+  return read();
+}
+
 // Runs `call` with the call's input and answers what it made of `answer`, or the failure as
 // the window shows an error. Whatever C++ throws ends here: nothing reaches the page as a
 // WebAssembly exception.
@@ -339,36 +354,26 @@ EMSCRIPTEN_KEEPALIVE const char* zed_restore_feed() {
 EMSCRIPTEN_KEEPALIVE const char* zed_restore_end(int found) {
   return Answer([&](JsonObject& answer, const std::string&) {
     settings::ChoiceSetHolder holder;
-    std::string error;
-    std::string shown;
-    try {
-      switch (static_cast<Found>(found)) {
-      case Found::Missing:
-        shown = settings::kMissingSavedChoices;
-        break;
-      case Found::Unreadable:
-        throw rtl::OpenError(std::string(settings::kSavedChoicesFileName));
-      case Found::Read: {
-        rtl::TStringList lines;
-        lines.Assign(savedChoicesLines ? savedChoicesLines->Finish() : std::vector<std::string>{});
-        settings::RestoreSavedChoices(lines, holder);
-        shown = settings::RestoredChoicesText(holder);
-        break;
-      }
-      }
-    } catch (const rtl::Exception& failure) {
-      error = rtl::ErrorDisplayText(failure.Message());
-      shown = error;
-    }
+    const auto report = settings::ReportSavedChoices(
+        settings::kSavedChoicesFileName,
+        [&] {
+          return Fetched(found, settings::kSavedChoicesFileName, [] {
+            rtl::TStringList lines;
+            lines.Assign(savedChoicesLines ? savedChoicesLines->Finish()
+                                           : std::vector<std::string>{});
+            return lines;
+          });
+        },
+        holder);
     savedChoicesLines.reset();
     JsonObject choices;
     for (const auto& group : settings::ChoiceGroups())
       if (holder.Selected(group.group))
         choices.Number(group.key, static_cast<long long>(holder.Choices()[group.group]));
     answer.Json("choices", choices.Close());
-    if (!error.empty())
-      answer.Text("error", error);
-    answer.Text("line", std::string(settings::kSavedChoicesFileName) + ": " + shown);
+    if (!report.error.empty())
+      answer.Text("error", report.error);
+    answer.Text("line", report.line);
   });
 }
 
@@ -376,24 +381,10 @@ EMSCRIPTEN_KEEPALIVE const char* zed_restore_end(int found) {
 // that the page read, at most the model's configurationReadLimit bytes.
 EMSCRIPTEN_KEEPALIVE const char* zed_show_configuration(int found) {
   return Answer([&](JsonObject& answer, const std::string& input) {
-    const std::string name(settings::kConfigurationFileName);
-    std::string shown;
-    try {
-      switch (static_cast<Found>(found)) {
-      case Found::Missing:
-        shown = settings::kMissingConfiguration;
-        break;
-      case Found::Unreadable:
-        throw rtl::OpenError(name);
-      case Found::Read:
-        shown = settings::ReadingText(settings::ReadConfigurationText(
-            input, input.size() >= settings::kConfigurationReadLimit));
-        break;
-      }
-    } catch (const rtl::Exception& failure) {
-      shown = rtl::ErrorDisplayText(failure.Message());
-    }
-    answer.Text("line", name + ": " + shown);
+    const auto report = settings::ReportConfiguration(settings::kConfigurationFileName, [&] {
+      return Fetched(found, settings::kConfigurationFileName, [&] { return input; });
+    });
+    answer.Text("line", report.line);
   });
 }
 

@@ -106,6 +106,9 @@ async function showCard(savedLine) {
 const fullCardHint = " The card is full: the browser writes each file to a temporary copy " +
   "first and finds no room for it. ZedSetup.exe and zedcfg write a full card in place.";
 
+// What the browser wrote may still be on its way to the card, and the page cannot wait for it.
+const showEject = () => { element("eject").hidden = false; };
+
 // Runs a command with the files that `compose` makes of the form at this instant.
 async function run(compose) {
   cameraClock.begin();
@@ -124,12 +127,15 @@ async function run(compose) {
     const full = error.cause.name === "QuotaExceededError";
     announce(core.writeFailure(error.file, error.cause.message) + (full ? fullCardHint : ""),
       { error: true });
+    // The files before the one that failed are written.
+    if (error.file !== files[0].name) showEject();
     await showCard();
     return;
   }
   const lines = await showCard();
   announce([`Both files written to ${folder.name}.`, ...lines, cameraClock.cue(answer)]
     .filter(Boolean).join(" "));
+  showEject();
 }
 
 // Keeps the page usable whatever a command meets: the error is shown and the buttons work again.
@@ -160,6 +166,7 @@ async function useFolder(chosen) {
   withdrawDownloads();
   element("folder-name").textContent = folder.name;
   element("card").hidden = false;
+  element("eject").hidden = true;
   element("restore").hidden = true;
   announce("");
   const restored = await restore((take) => streamFolderFile(folder, names.savedChoices, take));

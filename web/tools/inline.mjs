@@ -1,7 +1,7 @@
 // node inline.mjs SITE CORE OUT MODULE...: the page as one file that works opened from a folder,
 // where a page may fetch nothing: the style, the core (CORE, its wasm inline as base64) and the
-// site's MODULEs (in the order of their imports) inside the HTML, each module in a scope of its
-// own, under a policy that allows exactly these inline parts by their hashes.
+// page's MODULEs (in the order of their imports) inside the HTML, joined as the served page's
+// script is, under a policy that allows exactly these inline parts by their hashes.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
@@ -10,7 +10,7 @@ import { joinModules } from "./modules.mjs";
 const [site, core, out, ...modules] = process.argv.slice(2);
 
 const script = joinModules([{ name: basename(core), text: readFileSync(core, "utf8") },
-  ...modules.map((name) => ({ name, text: readFileSync(join(site, name), "utf8") }))]);
+  ...modules.map((file) => ({ name: basename(file), text: readFileSync(file, "utf8") }))]);
 const style = readFileSync(join(site, "style.css"), "utf8");
 const hash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
 const policy = [`default-src 'none'`, `script-src ${hash(script)} 'wasm-unsafe-eval'`,
@@ -26,8 +26,8 @@ const replace = (pattern, by) => {
 replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/,
   `<meta http-equiv="Content-Security-Policy" content="${policy}">`);
 replace(/<link rel="manifest"[^>]*>\n/, "");
-html = html.replace(/<link rel="(modulepreload|preload)"[^>]*>\n/g, "");
+replace(/<link rel="preload"[^>]*>\n/, "");
 replace(/<link rel="icon"[^>]*>/, `<link rel="icon" href="data:image/png;base64,${icon}" type="image/png">`);
 replace(/<link rel="stylesheet"[^>]*>/, `<style>${style}</style>`);
-replace(/<script type="module" src="main.js"><\/script>/, `<script type="module">${script}</script>`);
+replace(/<script type="module" src="page.js"><\/script>/, `<script type="module">${script}</script>`);
 writeFileSync(out, html);

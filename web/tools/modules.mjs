@@ -2,6 +2,11 @@
 // names stay its own, its imports become the named exports of the modules before it, and it
 // may await at its top level as a module does. The modules come in the order of their
 // imports, each one after those it imports; they import only one another, by "./NAME".
+// The served page loads them so, as one module, in one request; the single file inlines it.
+//
+//   node modules.mjs OUT FILE...   joins the FILEs, named by their base names, into OUT
+import { readFileSync, writeFileSync } from "node:fs";
+import { basename } from "node:path";
 const scopeOf = (name) => `module_${name.replace(/\W/g, "_")}`;
 
 // `import X from`, `import { A, B as C } from`: the same names, taken from the scope.
@@ -36,4 +41,10 @@ export function joinModules(modules) {
     known.add(name);
     return `const ${scopeOf(name)} = await (async () => {\n${body}\nreturn { ${exported.join(", ")} };\n})();\n`;
   }).join("");
+}
+
+if (process.argv[1] && import.meta.url === new URL(`file://${process.argv[1]}`).href) {
+  const [out, ...files] = process.argv.slice(2);
+  writeFileSync(out, joinModules(files.map((file) =>
+    ({ name: basename(file), text: readFileSync(file, "utf8") }))));
 }
