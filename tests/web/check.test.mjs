@@ -33,7 +33,8 @@ describe("The check's clock", () => {
     const seen = new Set();
     for (let i = 0; i < 6; ++i) {
       seen.add(await clockText(page));
-      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 110))));
+      await page.evaluate(() => new Promise((resolve) =>
+        requestAnimationFrame(() => setTimeout(resolve, 110))));
     }
     assert.ok(seen.size >= 5, [...seen].join(" "));
     await context.close();

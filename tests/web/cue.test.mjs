@@ -50,7 +50,8 @@ const cueState = (page) => page.evaluate(() => ({
 }));
 
 describe("The countdown", () => {
-  it("counts down, speaks at 10, 5, 3, 2 and 1, sounds at the cue and tells the clock after", async () => {
+  it("counts down, speaks at 10, 5, 3, 2 and 1, sounds at the cue, tells the clock after",
+    async () => {
     const { page, context, errors } = await openPage(site.browser, site.url, { timeZone: "UTC" });
     await page.evaluate(recordCue);
     await press(page, "choose");
@@ -61,7 +62,7 @@ describe("The countdown", () => {
     assert.equal(running.hidden, false);
     assert.equal(running.title, `Switch the camera on at ${hms(Math.round(cue / 1000) * 1000)}`);
     assert.match(running.left, /^\d+\.\d s$/);
-    assert.match(await message(page), new RegExp(`Switch the camera on at ${hms(Math.round(cue / 1000) * 1000)}`));
+    assert.match(await message(page), new RegExp(running.title));
     // Drawn every frame: the tenths move.
     const seen = new Set();
     for (let i = 0; i < 5; ++i) {
@@ -87,12 +88,13 @@ describe("The countdown", () => {
 
     await page.waitForFunction(() => document.getElementById("cue-after").textContent !== "",
       { timeout: 15000 });
-    assert.match((await cueState(page)).after, new RegExp(hms(Math.floor((cue + 10000) / 1000) * 1000)));
+    const after = hms(Math.floor((cue + 10000) / 1000) * 1000);
+    assert.match((await cueState(page)).after, new RegExp(`camera's clock now reads ${after}`));
     assert.deepEqual(errors, []);
     await context.close();
   });
 
-  it("stays silent with the sound cleared, and says by how much a held-back cue is late", async () => {
+  it("stays silent with the sound cleared, and says how late a held-back cue is", async () => {
     const { page, context } = await openPage(site.browser, site.url, { timeZone: "UTC" });
     await page.evaluate(recordCue);
     await command(page, { lead: 4, startDelay: "0.5", sound: false });
@@ -107,7 +109,8 @@ describe("The countdown", () => {
     await context.close();
   });
 
-  it("gives no cue with a lead of 0, one line for a lead too short, and a new command replaces it", async () => {
+  it("gives no cue with a lead of 0, one line for a lead too short; a new command replaces it",
+    async () => {
     const { page, context } = await openPage(site.browser, site.url, { timeZone: "UTC" });
     await command(page, { lead: 0 });
     assert.equal((await cueState(page)).hidden, true);

@@ -34,12 +34,14 @@ async function writtenDateTime(page, lead) {
 }
 
 describe("The zones on offer", () => {
-  it("lists the computer's zone, then UTC, then every zone once under its current name", async () => {
+  it("lists the computer's zone, then UTC, then every zone once under its current name",
+    async () => {
     const { page, context } = await openPage(site.browser, site.url,
       { clock: winter, timeZone: "Asia/Calcutta" });
     await page.focus("#zone");
     const listed = await options(page);
-    assert.deepEqual(listed[0], { value: "", label: "This computer's time (Asia/Kolkata, UTC+05:30)" });
+    assert.deepEqual(listed[0],
+      { value: "", label: "This computer's time (Asia/Kolkata, UTC+05:30)" });
     assert.deepEqual(listed[1], { value: "UTC", label: "UTC, UTC+00:00" });
     const values = listed.slice(2).map(({ value }) => value);
     assert.equal(new Set(values).size, values.length);
@@ -73,7 +75,8 @@ describe("The zones on offer", () => {
 
   const notices = [
     ["Europe/Berlin before its change to summer time", "Europe/Berlin", Date.UTC(2026, 1, 1, 12),
-      /^The camera keeps this time: it does not change for summer time\. In Europe\/Berlin the clocks change on .*2026.*\.$/],
+      "The camera keeps this time: it does not change for summer time. " +
+      "In Europe/Berlin the clocks change on 2026-03-29."],
     ["Asia/Kathmandu, which keeps its offset", "Asia/Kathmandu", Date.UTC(2026, 1, 1, 12), null],
     ["UTC", "UTC", Date.UTC(2026, 1, 1, 12), null],
   ];
@@ -81,9 +84,9 @@ describe("The zones on offer", () => {
     it(`says whether the clocks change within half a year: ${name}`, async () => {
       const { page, context } = await openPage(site.browser, site.url, { clock, timeZone: "UTC" });
       await chooseZone(page, zone);
-      const notice = await page.$eval("#zone-change", (line) => (line.hidden ? null : line.textContent));
-      if (wanted) assert.match(notice, wanted);
-      else assert.equal(notice, null);
+      const notice = await page.$eval("#zone-change", (line) =>
+        (line.hidden ? null : line.textContent));
+      assert.equal(notice, wanted);
       await context.close();
     });
   }
@@ -94,8 +97,10 @@ describe("The zone cases, as zedcfg writes them", () => {
   // zone skips are zedcfg's alone.
   const rows = zoneCases.filter((row) => row.dateTime);
   // One page for all rows: the browser's zone and the pinned clock set anew for each.
-  it(`gives each of the ${rows.length} rows' DateTime lines with the browser in the zone`, async () => {
-    const { page, context } = await openPage(site.browser, site.url, { clock: rows[0].instant * 1000 });
+  it(`gives each of the ${rows.length} rows' DateTime lines with the browser in the zone`,
+    async () => {
+    const { page, context } = await openPage(site.browser, site.url,
+      { clock: rows[0].instant * 1000 });
     await press(page, "choose");
     for (const row of rows) {
       await page.emulateTimezone(row.zone);
