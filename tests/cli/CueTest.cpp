@@ -21,7 +21,8 @@ const std::string kUnsynchronised =
     "(zedcfg: warning: the system clock is not synchronised, and the camera's clock will be as "
     "wrong as the computer's\r?\n)?";
 
-// The instant T of the DateTime line in the card's usercfg.txt, written with --zone UTC.
+// The DateTime line in the card's usercfg.txt read as UTC: the instant T, written with
+// --zone UTC. The first line's seconds depend on when in its second the clock was read.
 rtl::UnixSeconds WrittenInstant(const std::string& card) {
   const auto text = ReadBytes(card + "/usercfg.txt");
   const auto at = text.find("DateTime=");
@@ -55,7 +56,7 @@ TEST_F(ZedcfgCue, TellsTheFirstAndTheLastLineAndReturnsAtTheCue) {
   EXPECT_TRUE(std::regex_match(
       run.err,
       std::regex(kUnsynchronised + "zedcfg: switch the camera on at " + TimeOfDay(written - 1) +
-                 " \\(in 3 s\\)\r?\nzedcfg: switch the camera on now( \\(\\d+\\.\\d s "
+                 " \\(in [23] s\\)\r?\nzedcfg: switch the camera on now( \\(\\d+\\.\\d s "
                  "late\\))?\r?\n")))
       << run.err;
   EXPECT_GE(returned, (written - 1) * 1000);
@@ -65,11 +66,11 @@ TEST_F(ZedcfgCue, NamesTheNearestSecondForAStartUpInTenths) {
   const auto run =
       Run({"default", "--zone", "UTC+05:45", "--lead", "5", "--start-delay", "1.6", "--cue"});
   EXPECT_EQ(run.status, 0) << run.err;
-  // T − 1.6 s is nearest to T − 2 s.
-  const auto written = WrittenInstant(".") - 20700;
-  EXPECT_NE(run.err.find("zedcfg: switch the camera on at " + TimeOfDay(written - 2 + 20700) +
-                         " (in 4 s)"),
-            std::string::npos)
+  // T − 1.6 s is nearest to T − 2 s, on the wall clock of the zone that the file holds.
+  const auto writtenWallTime = WrittenInstant(".");
+  EXPECT_TRUE(
+      std::regex_search(run.err, std::regex("zedcfg: switch the camera on at " +
+                                            TimeOfDay(writtenWallTime - 2) + " \\(in [34] s\\)")))
       << run.err;
 }
 
@@ -122,7 +123,7 @@ TEST_F(ZedcfgCue, CountsDownOnOneLineOfATerminal) {
   const auto written = WrittenInstant("card");
   const std::string at = "zedcfg: switch the camera on at " + TimeOfDay(written);
   EXPECT_TRUE(std::regex_search(
-      run.out, std::regex("\r" + at + " \\(in 3 s\\)\r" + at + " \\(in 2 s\\)\r" + at +
+      run.out, std::regex("(\r" + at + " \\(in 3 s\\))?\r" + at + " \\(in 2 s\\)\r" + at +
                           " \\(in 1 s\\)\rzedcfg: switch the camera on now( \\(\\d+\\.\\d s "
                           "late\\))? *\a\r\n$")))
       << run.out;

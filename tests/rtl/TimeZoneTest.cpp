@@ -1,4 +1,5 @@
 #include "rtl/TimeZone.h"
+#include "rtl/WallClock.h"
 
 #include <optional>
 #include <string>
@@ -112,6 +113,19 @@ TEST(FindTimeZone, KnowsFixedOffsetsEverywhereAndNoMadeUpNames) {
   for (const auto* name : {"Mars/Olympus_Mons", "", "../../etc/passwd", "/etc/localtime", "Europe/",
                            "Europe//Berlin", "zone.tab", "tzdata.zi", "Europe/.."})
     EXPECT_EQ(rtl::FindTimeZone(name), nullptr) << name;
+}
+
+TEST(LocalTimeZone, ShowsWhatTheLocalClockShows) {
+  // Read until both readings fall within one second of the wall clock.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto before = rtl::WallClockMicros() / 1000000;
+    const auto local = rtl::LocalClock();
+    if (rtl::WallClockMicros() / 1000000 != before)
+      continue;
+    EXPECT_EQ(Text(rtl::WallTimeAt(*rtl::LocalTimeZone(), before)), Text(local));
+    return;
+  }
+  ADD_FAILURE() << "the clock never held still for a second";
 }
 
 TEST(SystemTimeZone, ReadsTheSystemsDatabaseWhereItHasOne) {
