@@ -138,9 +138,18 @@ async function run(compose) {
   showEject();
 }
 
+// A new version of the page has taken over from the one shown: said once no command runs, and
+// loaded only when the user asks.
+let running = 0;
+let updated = false;
+function offerUpdate() {
+  if (updated && running === 0) element("update").hidden = false;
+}
+
 // Keeps the page usable whatever a command meets: the error is shown and the buttons work again.
 function command(button, action) {
   button.addEventListener("click", async () => {
+    running += 1;
     const form = element("settings");
     const buttons = document.querySelectorAll(".commands button");
     form.setAttribute("aria-busy", "true");
@@ -157,6 +166,8 @@ function command(button, action) {
       form.setAttribute("aria-busy", "false");
       // How many commands have ended: what a test or a benchmark waits for.
       form.dataset.ended = String(Number(form.dataset.ended || 0) + 1);
+      running -= 1;
+      offerUpdate();
     }
   });
 }
@@ -206,7 +217,15 @@ element("restore-file").addEventListener("change", async (event) => {
   const restored = await restore((take) => streamFile(file, take));
   if (!restored.error) announce(restored.line);
 });
-if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+  // Without a worker at load this is the first visit, whose worker takes over as it starts.
+  const updates = Boolean(navigator.serviceWorker.controller);
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    updated = updates;
+    offerUpdate();
+  });
+  element("reload").addEventListener("click", () => location.reload());
   navigator.serviceWorker.register("sw.js").catch(() => {});
+}
 document.documentElement.dataset.ready = "true";
 performance.mark("zed-ready");

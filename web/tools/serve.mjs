@@ -9,7 +9,8 @@ const types = {
   ".wasm": "application/wasm", ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
-export async function serve(root, port = 0) {
+// `headers`: sent with every file, such as a Cache-Control that lets the HTTP cache keep them.
+export async function serve(root, port = 0, { headers = {} } = {}) {
   const requests = [];
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
@@ -17,7 +18,8 @@ export async function serve(root, port = 0) {
     const file = join(root, normalize(path.endsWith("/") ? `${path}index.html` : path));
     try {
       const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream" });
+      response.writeHead(200,
+        { ...headers, "content-type": types[extname(file)] || "application/octet-stream" });
       response.end(body);
     } catch {
       response.writeHead(404).end();

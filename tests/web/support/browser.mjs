@@ -29,7 +29,7 @@ export async function launch() {
 // The picker's stand-in: the folder "card" of the origin-private file system, which has the
 // same handles as a folder the user picks. `window.zedCardFaults` makes chosen calls of chosen
 // files fail with a DOMException of that name, `window.zedCardLog` records what was written and
-// `window.zedCardReads` what was read.
+// `window.zedCardReads` what was read; a promise in `window.zedCardHold` holds every write.
 function standInPicker() {
   const fail = (name) => Promise.reject(new DOMException(`${name} in the test's stand-in`, name));
   const wrapFile = (handle) => ({
@@ -41,6 +41,8 @@ function standInPicker() {
       return fault ? fail(fault) : handle.getFile();
     },
     async createWritable(options) {
+      // A test may hold every write here until it lets them go.
+      await window.zedCardHold;
       const fault = window.zedCardFaults?.[handle.name]?.createWritable;
       if (fault) return fail(fault);
       const writable = await handle.createWritable(options);
