@@ -4,7 +4,8 @@
 // now", on the system's wall clock, the clock zedcfg's half is held against. Prints the median
 // and the 95th percentile of |cue − (T − d)| in milliseconds, for scripts/bench --cue; figures,
 // not tests.
-import { openPage, launch, press, readCard } from "../../tests/web/support/browser.mjs";
+import { dateTimeLine, launch, openPage, press, readCard, utcInstantOf }
+  from "../../tests/web/support/browser.mjs";
 import { siteDir } from "../../tests/web/support/site.mjs";
 import { serve } from "../../web/tools/serve.mjs";
 
@@ -31,10 +32,8 @@ try {
   for (let run = 0; run < cues; ++run) {
     await page.evaluate(() => { window.zedCueShown = undefined; });
     await press(page, "create");
-    const line = (await readCard(page))["usercfg.txt"].toString("latin1").split("\r\n")
-      .find((each) => each.startsWith("DateTime="));
-    const [, y, m, d, h, n, s] = line.match(/=(\d+)\/(\d+)\/(\d+)-(\d+):(\d+):(\d+)/).map(Number);
-    const aimed = Date.UTC(y, m - 1, d, h, n, s) - startDelay * 1000;
+    const written = utcInstantOf(dateTimeLine((await readCard(page))["usercfg.txt"]));
+    const aimed = written - startDelay * 1000;
     await page.waitForFunction(() => window.zedCueShown !== undefined, { timeout: 10000 });
     errors.push(Math.abs(await page.evaluate(() => window.zedCueShown) - aimed));
   }

@@ -3,7 +3,8 @@
 // cue with a lead of 0, one line for a lead too short for one, and a cue that came late.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { message, openPage, press, readCard } from "./support/browser.mjs";
+import { dateTimeLine, message, openPage, press, readCard, utcInstantOf }
+  from "./support/browser.mjs";
 import { servedSite } from "./support/fixture.mjs";
 
 const site = servedSite();
@@ -31,12 +32,8 @@ async function command(page, { lead, startDelay = "0", sound = true, id = "creat
 }
 
 // The instant T that usercfg.txt names, the page's zone being UTC.
-async function writtenInstant(page) {
-  const line = (await readCard(page))["usercfg.txt"].toString("latin1").split("\r\n")
-    .find((each) => each.startsWith("DateTime="));
-  const [, y, m, d, h, n, s] = line.match(/=(\d+)\/(\d+)\/(\d+)-(\d+):(\d+):(\d+)/).map(Number);
-  return Date.UTC(y, m - 1, d, h, n, s);
-}
+const writtenInstant = async (page) =>
+  utcInstantOf(dateTimeLine((await readCard(page))["usercfg.txt"]));
 
 const hms = (instant) => new Date(instant).toISOString().slice(11, 19);
 const cueState = (page) => page.evaluate(() => ({

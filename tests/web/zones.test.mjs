@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, it } from "node:test";
-import { goTo, openPage, press, readCard } from "./support/browser.mjs";
+import { dateTimeLine, goTo, openPage, press, readCard } from "./support/browser.mjs";
 import { servedSite } from "./support/fixture.mjs";
 import { repo } from "./support/site.mjs";
 
@@ -18,8 +18,6 @@ const winter = Date.UTC(2026, 11, 17, 9, 5, 3);
 
 const options = (page) => page.$$eval("#zone option", (items) =>
   items.map((item) => ({ value: item.value, label: item.textContent })));
-const dateTimeLine = (bytes) => bytes.toString("latin1").split("\r\n")
-  .find((line) => line.startsWith("DateTime="));
 
 // As an owner picks it: the select reached first, which lists every zone.
 async function chooseZone(page, zone) {

@@ -171,3 +171,11 @@ export async function readCard(page) {
   return Object.fromEntries(Object.entries(entries).map(([name, bytes]) =>
     [name, bytes === "folder" ? bytes : Buffer.from(bytes)]));
 }
+
+// The DateTime line of a usercfg.txt's bytes, and the instant it names read as UTC's wall time.
+export const dateTimeLine = (bytes) => bytes.toString("latin1").split("\r\n")
+  .find((line) => line.startsWith("DateTime="));
+export function utcInstantOf(line) {
+  const [, y, m, d, h, n, s] = line.match(/=(\d+)\/(\d+)\/(\d+)-(\d+):(\d+):(\d+)/).map(Number);
+  return Date.UTC(y, m - 1, d, h, n, s);
+}
