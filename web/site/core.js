@@ -35,8 +35,9 @@ export class CoreLoadError extends Error {
 
 // The smallest module with an exception tag: valid only where WebAssembly exceptions are,
 // which the core's C++ exceptions need.
-const exceptionProbe = new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0,
-  0x0d, 3, 1, 0, 0]);
+const exceptionProbe = new Uint8Array([
+  0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 0x0d, 3, 1, 0, 0,
+]);
 
 // What the browser lacks that the core needs, or null.
 export function missingFeature() {
@@ -48,26 +49,35 @@ export function missingFeature() {
 const utf8 = new TextDecoder();
 const encoder = new TextEncoder();
 const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-const fieldsOf = (date) => [date.getFullYear(), date.getMonth() + 1, date.getDate(),
-  date.getHours(), date.getMinutes(), date.getSeconds()];
+const fieldsOf = (date) => [
+  date.getFullYear(),
+  date.getMonth() + 1,
+  date.getDate(),
+  date.getHours(),
+  date.getMinutes(),
+  date.getSeconds(),
+];
 
 export async function loadCore() {
   const lacking = missingFeature();
   if (lacking)
-    throw new CoreLoadError(`This browser cannot run ZED Setup: it lacks ${lacking}. ` +
-      "A current Chrome, Edge, Firefox or Safari has it.");
+    throw new CoreLoadError(
+      `This browser cannot run ZED Setup: it lacks ${lacking}. ` +
+        "A current Chrome, Edge, Firefox or Safari has it.",
+    );
   let module;
   try {
     module = await ZedCore();
   } catch (error) {
-    throw new CoreLoadError(`ZED Setup could not load its core: ${error.message || error}.`,
-      { cause: error });
+    throw new CoreLoadError(`ZED Setup could not load its core: ${error.message || error}.`, {
+      cause: error,
+    });
   }
 
   function call(name, numbers = [], input = undefined) {
     if (input !== undefined) {
-      const bytes = input instanceof Uint8Array ? input
-        : encoder.encode(new URLSearchParams(input).toString());
+      const bytes =
+        input instanceof Uint8Array ? input : encoder.encode(new URLSearchParams(input).toString());
       module.HEAPU8.set(bytes, module._zed_input(bytes.length));
     }
     const at = module[`_zed_${name}`](...numbers);
@@ -76,8 +86,8 @@ export async function loadCore() {
     if ("failure" in answer) throw new CoreError(answer.failure, answer.field);
     return answer;
   }
-  const filesOf = (answer) => answer.files.map(({ name, bytes }) =>
-    ({ name, bytes: bytesOf(bytes) }));
+  const filesOf = (answer) =>
+    answer.files.map(({ name, bytes }) => ({ name, bytes: bytesOf(bytes) }));
 
   return {
     // { groups: [{ key, caption, default, options }], files: { configuration, savedChoices },
