@@ -58,6 +58,25 @@ const fieldsOf = (date) => [
   date.getSeconds(),
 ];
 
+// The core's glue with the core that start.js began to compile, where it did; without it (the
+// single file) the glue compiles the core itself.
+function instantiate() {
+  const compiling = globalThis.zedCoreCompile;
+  if (!compiling) return ZedCore();
+  let failed;
+  const failure = new Promise((_, reject) => {
+    failed = reject;
+  });
+  const instantiateWasm = (imports, receive) => {
+    compiling
+      .then((compiled) => WebAssembly.instantiate(compiled, imports))
+      .then((instance) => receive(instance))
+      .catch(failed);
+    return {};
+  };
+  return Promise.race([ZedCore({ instantiateWasm }), failure]);
+}
+
 export async function loadCore() {
   const lacking = missingFeature();
   if (lacking)
@@ -67,7 +86,7 @@ export async function loadCore() {
     );
   let module;
   try {
-    module = await ZedCore();
+    module = await instantiate();
   } catch (error) {
     throw new CoreLoadError(`ZED Setup could not load its core: ${error.message || error}.`, {
       cause: error,

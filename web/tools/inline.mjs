@@ -37,6 +37,8 @@ replace(
 );
 replace(/<link rel="manifest"[^>]*>\n\s*/, "");
 replace(/<link rel="preload"[^>]*>\n\s*/, "");
+// The glue compiles the inline core itself.
+replace(/<script src="start.js"[^>]*><\/script>\n\s*/, "");
 replace(
   /<link rel="icon"[^>]*>/,
   `<link rel="icon" href="data:image/png;base64,${icon}" type="image/png">`,
