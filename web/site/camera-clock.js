@@ -54,16 +54,21 @@ export function setUpCameraClock(core, { announce }) {
     compare(pageTime, stamp) {
       const check = core.checkClock(pageTime, stamp);
       const measured = check.aheadTenths !== undefined;
-      const corrected = measured && cuedDelay !== null
-        ? core.correctedStartDelay(cuedDelay, check.aheadTenths) : undefined;
+      const corrected =
+        measured && cuedDelay !== null
+          ? core.correctedStartDelay(cuedDelay, check.aheadTenths)
+          : undefined;
       return {
         text: check.message,
         error: !measured,
-        correct: corrected === undefined ? null : () => {
-          startDelay.value = corrected;
-          remember("start-delay", corrected);
-          announce(`Seconds the camera takes to start: ${corrected}.`);
-        },
+        correct:
+          corrected === undefined
+            ? null
+            : () => {
+                startDelay.value = corrected;
+                remember("start-delay", corrected);
+                announce(`Seconds the camera takes to start: ${corrected}.`);
+              },
       };
     },
   });
@@ -94,7 +99,9 @@ export function setUpCameraClock(core, { announce }) {
         sound: sound.checked,
         late: (now) => core.cueLate(now, at),
         after: () => core.cueAfter(zone, wallClock()),
-        onCue: () => { cuedDelay = delay; },
+        onCue: () => {
+          cuedDelay = delay;
+        },
       });
       return `${text}.`;
     },

@@ -36,8 +36,9 @@ export class CoreLoadError extends Error {
 
 // The smallest module with an exception tag: valid only where WebAssembly exceptions are,
 // which the core's C++ exceptions need.
-const exceptionProbe = new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0,
-  0x0d, 3, 1, 0, 0]);
+const exceptionProbe = new Uint8Array([
+  0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 0x0d, 3, 1, 0, 0,
+]);
 
 // What the browser lacks that the core needs, or null.
 export function missingFeature() {
@@ -50,23 +51,45 @@ const utf8 = new TextDecoder();
 const encoder = new TextEncoder();
 const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
 
+// The core's glue with the core that start.js began to compile, where it did; without it (the
+// single file) the glue compiles the core itself.
+function instantiate() {
+  const compiling = globalThis.zedCoreCompile;
+  if (!compiling) return ZedCore();
+  let failed;
+  const failure = new Promise((_, reject) => {
+    failed = reject;
+  });
+  const instantiateWasm = (imports, receive) => {
+    compiling
+      .then((compiled) => WebAssembly.instantiate(compiled, imports))
+      .then((instance) => receive(instance))
+      .catch(failed);
+    return {};
+  };
+  return Promise.race([ZedCore({ instantiateWasm }), failure]);
+}
+
 export async function loadCore() {
   const lacking = missingFeature();
   if (lacking)
-    throw new CoreLoadError(`This browser cannot run ZED Setup: it lacks ${lacking}. ` +
-      "A current Chrome, Edge, Firefox or Safari has it.");
+    throw new CoreLoadError(
+      `This browser cannot run ZED Setup: it lacks ${lacking}. ` +
+        "A current Chrome, Edge, Firefox or Safari has it.",
+    );
   let module;
   try {
-    module = await ZedCore();
+    module = await instantiate();
   } catch (error) {
-    throw new CoreLoadError(`ZED Setup could not load its core: ${error.message || error}.`,
-      { cause: error });
+    throw new CoreLoadError(`ZED Setup could not load its core: ${error.message || error}.`, {
+      cause: error,
+    });
   }
 
   function call(name, numbers = [], input = undefined) {
     if (input !== undefined) {
-      const bytes = input instanceof Uint8Array ? input
-        : encoder.encode(new URLSearchParams(input).toString());
+      const bytes =
+        input instanceof Uint8Array ? input : encoder.encode(new URLSearchParams(input).toString());
       module.HEAPU8.set(bytes, module._zed_input(bytes.length));
     }
     const at = module[`_zed_${name}`](...numbers);
@@ -75,8 +98,8 @@ export async function loadCore() {
     if ("failure" in answer) throw new CoreError(answer.failure, answer.field);
     return answer;
   }
-  const filesOf = (answer) => answer.files.map(({ name, bytes }) =>
-    ({ name, bytes: bytesOf(bytes) }));
+  const filesOf = (answer) =>
+    answer.files.map(({ name, bytes }) => ({ name, bytes: bytesOf(bytes) }));
   // The core's one question to the browser's zone database (web/core/BrowserTimeZone.cpp): the
   // wall time that the zone of the call shows at an instant, in seconds since the epoch.
   let zoneOfCall = computerZone;
@@ -109,8 +132,9 @@ export async function loadCore() {
     // What the camera's clock reads at `now`, switched on at the cue.
     cueAfter: (zone, now) => inZone(zone, "cue_after", [now]).text,
     // The line that says when `zone`'s offset changes within half a year, or null.
-    zoneChange: (zone, now) => inZone(zone, "zone_change", [now],
-      { zone: zone === computerZone ? systemZoneName() : zone }).text ?? null,
+    zoneChange: (zone, now) =>
+      inZone(zone, "zone_change", [now], { zone: zone === computerZone ? systemZoneName() : zone })
+        .text ?? null,
     // { message, aheadTenths? } of the check's two readings.
     checkClock: (page, stamp) => call("check_clock", [], { page, stamp }),
     // The start-up time that puts the camera right, as the form writes it, or undefined.

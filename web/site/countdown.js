@@ -4,8 +4,13 @@
 import { playTone } from "./tone.js";
 
 const cuePart = (id) => document.getElementById(id);
-const spokenAt = new Map([[10, "10 seconds"], [5, "5 seconds"], [3, "3 seconds"],
-  [2, "2 seconds"], [1, "1 second"]]);
+const spokenAt = new Map([
+  [10, "10 seconds"],
+  [5, "5 seconds"],
+  [3, "3 seconds"],
+  [2, "2 seconds"],
+  [1, "1 second"],
+]);
 // How long after the cue the camera's clock is told.
 const afterDelay = 10000;
 

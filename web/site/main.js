@@ -2,8 +2,15 @@
 // two commands into the chosen card folder or as downloads. What the page knows lives in this
 // module's variables; the DOM only shows it.
 import { CoreError, Found, loadCore } from "./core.js";
-import { canChooseFolder, chooseFolder, readStart, streamFile, streamFolderFile, WriteError,
-  writeFiles } from "./card.js";
+import {
+  canChooseFolder,
+  chooseFolder,
+  readStart,
+  streamFile,
+  streamFolderFile,
+  WriteError,
+  writeFiles,
+} from "./card.js";
 import { offerDownloads, withdrawDownloads } from "./downloads.js";
 import { setUpCameraClock } from "./camera-clock.js";
 import { wallClock } from "./countdown.js";
@@ -93,21 +100,28 @@ async function restore(read) {
 async function showCard(savedLine) {
   const start = await readStart(folder, names.configuration, model.configurationReadLimit);
   const lines = [core.showConfiguration(start.found, start.bytes)];
-  lines.push(savedLine ??
-    (await core.restore((take) => streamFolderFile(folder, names.savedChoices, take))).line);
-  element("card-files").replaceChildren(...lines.map((line) => {
-    const item = document.createElement("li");
-    item.textContent = line;
-    return item;
-  }));
+  lines.push(
+    savedLine ??
+      (await core.restore((take) => streamFolderFile(folder, names.savedChoices, take))).line,
+  );
+  element("card-files").replaceChildren(
+    ...lines.map((line) => {
+      const item = document.createElement("li");
+      item.textContent = line;
+      return item;
+    }),
+  );
   return lines;
 }
 
-const fullCardHint = " The card is full: the browser writes each file to a temporary copy " +
+const fullCardHint =
+  " The card is full: the browser writes each file to a temporary copy " +
   "first and finds no room for it. ZedSetup.exe and zedcfg write a full card in place.";
 
 // What the browser wrote may still be on its way to the card, and the page cannot wait for it.
-const showEject = () => { element("eject").hidden = false; };
+const showEject = () => {
+  element("eject").hidden = false;
+};
 
 // Runs a command with the files that `compose` makes of the form at this instant.
 async function run(compose) {
@@ -116,8 +130,14 @@ async function run(compose) {
   const { files } = answer;
   if (!folder) {
     offerDownloads(files);
-    announce(["Both files are ready to download. Copy them to the card's top folder.",
-      cameraClock.cue(answer)].filter(Boolean).join(" "));
+    announce(
+      [
+        "Both files are ready to download. Copy them to the card's top folder.",
+        cameraClock.cue(answer),
+      ]
+        .filter(Boolean)
+        .join(" "),
+    );
     return;
   }
   try {
@@ -125,16 +145,20 @@ async function run(compose) {
   } catch (error) {
     if (!(error instanceof WriteError)) throw error;
     const full = error.cause.name === "QuotaExceededError";
-    announce(core.writeFailure(error.file, error.cause.message) + (full ? fullCardHint : ""),
-      { error: true });
+    announce(core.writeFailure(error.file, error.cause.message) + (full ? fullCardHint : ""), {
+      error: true,
+    });
     // The files before the one that failed are written.
     if (error.file !== files[0].name) showEject();
     await showCard();
     return;
   }
   const lines = await showCard();
-  announce([`Both files written to ${folder.name}.`, ...lines, cameraClock.cue(answer)]
-    .filter(Boolean).join(" "));
+  announce(
+    [`Both files written to ${folder.name}.`, ...lines, cameraClock.cue(answer)]
+      .filter(Boolean)
+      .join(" "),
+  );
   showEject();
 }
 
@@ -191,11 +215,13 @@ selectDefaults();
 const cameraClock = setUpCameraClock(core, { announce });
 cameraClock.start();
 command(element("create"), () => run(core.compose));
-command(element("default"), () => run((form, instant) => {
-  const answer = core.composeDefault(form, instant);
-  selectDefaults();
-  return answer;
-}));
+command(element("default"), () =>
+  run((form, instant) => {
+    const answer = core.composeDefault(form, instant);
+    selectDefaults();
+    return answer;
+  }),
+);
 if (canChooseFolder()) {
   const choose = element("choose");
   choose.hidden = false;

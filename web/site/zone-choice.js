@@ -15,8 +15,7 @@ function option(value, label) {
   return item;
 }
 
-const computerLabel = (instant) => `This computer's time (${zoneLabel(systemZoneName(),
-  instant)})`;
+const computerLabel = (instant) => `This computer's time (${zoneLabel(systemZoneName(), instant)})`;
 
 // A zone remembered from a browser that knew it, which this one may not.
 function knownHere(zone) {
@@ -32,12 +31,11 @@ function knownHere(zone) {
 // the zone whenever the owner picks another.
 export function setUpZoneChoice(select, changed) {
   const stored = recall("zone");
-  const remembered = stored && (stored === utc || knownHere(stored)) ? currentName(stored)
-    : computerZone;
+  const remembered =
+    stored && (stored === utc || knownHere(stored)) ? currentName(stored) : computerZone;
   const computer = option(computerZone, "This computer's time");
   const first = [computer, option(utc, "UTC")];
-  if (remembered !== computerZone && remembered !== utc)
-    first.push(option(remembered, remembered));
+  if (remembered !== computerZone && remembered !== utc) first.push(option(remembered, remembered));
   select.replaceChildren(...first);
   select.value = remembered;
 
@@ -53,8 +51,11 @@ export function setUpZoneChoice(select, changed) {
     const now = Date.now();
     const chosen = select.value;
     labelFirst();
-    select.replaceChildren(first[0], first[1],
-      ...knownZones().map((zone) => option(zone, zoneLabel(zone, now))));
+    select.replaceChildren(
+      first[0],
+      first[1],
+      ...knownZones().map((zone) => option(zone, zoneLabel(zone, now))),
+    );
     select.value = chosen;
   };
   select.addEventListener("focus", listAll);

@@ -31,11 +31,19 @@ function formatOf(zone, options) {
   let format = formats.get(key);
   if (!format) {
     const timeZone = zone === computerZone ? undefined : zone;
-    format = options === "offset"
-      ? new Intl.DateTimeFormat("en-US", { timeZone, timeZoneName: "longOffset" })
-      : new Intl.DateTimeFormat("en-US", { timeZone, hourCycle: "h23", year: "numeric",
-        month: "numeric", day: "numeric", hour: "numeric", minute: "numeric",
-        second: "numeric" });
+    format =
+      options === "offset"
+        ? new Intl.DateTimeFormat("en-US", { timeZone, timeZoneName: "longOffset" })
+        : new Intl.DateTimeFormat("en-US", {
+            timeZone,
+            hourCycle: "h23",
+            year: "numeric",
+            month: "numeric",
+            day: "numeric",
+            hour: "numeric",
+            minute: "numeric",
+            second: "numeric",
+          });
     formats.set(key, format);
   }
   return format;
@@ -43,7 +51,8 @@ function formatOf(zone, options) {
 
 // The zone's offset from UTC at `instant` (milliseconds since the epoch), as "UTC+05:45".
 export function offsetText(zone, instant) {
-  const name = formatOf(zone, "offset").formatToParts(instant)
+  const name = formatOf(zone, "offset")
+    .formatToParts(instant)
     .find((part) => part.type === "timeZoneName").value;
   return name === "GMT" ? "UTC+00:00" : name.replace("GMT", "UTC");
 }
@@ -54,13 +63,20 @@ export function offsetText(zone, instant) {
 export function wallTime(zone, instant) {
   if (zone === computerZone) {
     const date = new Date(instant);
-    return [date.getFullYear(), date.getMonth() + 1, date.getDate(), date.getHours(),
-      date.getMinutes(), date.getSeconds()];
+    return [
+      date.getFullYear(),
+      date.getMonth() + 1,
+      date.getDate(),
+      date.getHours(),
+      date.getMinutes(),
+      date.getSeconds(),
+    ];
   }
   const fields = {};
   for (const part of formatOf(zone, "wall").formatToParts(instant)) fields[part.type] = part.value;
-  return [fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second]
-    .map(Number);
+  return [fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second].map(
+    Number,
+  );
 }
 
 export const zoneLabel = (zone, instant) => `${zone}, ${offsetText(zone, instant)}`;
