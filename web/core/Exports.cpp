@@ -75,16 +75,17 @@ auto Fetched(int found, std::string_view name, Read read) -> std::optional<declt
   return read();
 }
 
-// Runs `call` with the call's input and answers what it made of `answer`, or the failure as
+// Runs `body` with the call's input and answers what it made of `answer`, or the failure as
 // the window shows an error. Whatever C++ throws ends here: nothing reaches the page as a
-// WebAssembly exception.
-template <typename Call> const char* Answer(Call call) {
+// WebAssembly exception. One function for all exports, so that the core holds its catch once.
+using Body = void (*)(const void* call, JsonObject& answer, const std::string& input);
+const char* Answered(Body body, const void* call) {
   const std::string input = PageExchange().TakeInput();
   std::string failure;
   std::string field;
   try {
     JsonObject answer;
-    call(answer, input);
+    body(call, answer, input);
     return PageExchange().Answer(answer.Close());
   } catch (const FieldError& error) {
     failure = rtl::ErrorDisplayText(error.Message());
@@ -103,6 +104,14 @@ template <typename Call> const char* Answer(Call call) {
   return PageExchange().Answer(answer.Close());
 }
 
+template <typename Call> const char* Answer(const Call& call) {
+  return Answered(
+      [](const void* context, JsonObject& answer, const std::string& input) {
+        (*static_cast<const Call*>(context))(answer, input);
+      },
+      &call);
+}
+
 rtl::TDateTime Instant(int year, int month, int day, int hour, int minute, int second) {
   const rtl::TDateTime instant{year, month, day, hour, minute, second};
   if (!rtl::IsValidDateTime(instant))
@@ -111,9 +120,8 @@ rtl::TDateTime Instant(int year, int month, int day, int hour, int minute, int s
 }
 
 // The lead as the page's form gives it: a whole number of seconds in the range of settings.
-long long LeadOf(const std::map<std::string, std::string, std::less<>>& form) {
-  const auto found = form.find("lead");
-  const std::string text = found == form.end() ? "0" : found->second;
+long long LeadOf(const web::FormFields& form) {
+  const std::string text = web::FormField(form, "lead").value_or("0");
   long long lead = -1;
   if (text.find_first_not_of("0123456789") == std::string::npos) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), lead);
@@ -128,14 +136,14 @@ long long LeadOf(const std::map<std::string, std::string, std::less<>>& form) {
 }
 
 // The choice set that the form names: each group's key with the number of its option.
-settings::ChoiceSet ChoicesOf(const std::map<std::string, std::string, std::less<>>& form) {
+settings::ChoiceSet ChoicesOf(const web::FormFields& form) {
   settings::ChoiceSet choices;
   for (const auto& group : settings::ChoiceGroups()) {
-    const auto found = form.find(group.key);
-    if (found == form.end() || found->second.size() != 1 || found->second[0] < '0' ||
-        static_cast<std::size_t>(found->second[0] - '0') >= group.optionCount)
+    const auto option = web::FormField(form, group.key).value_or("");
+    if (option.size() != 1 || option[0] < '0' ||
+        static_cast<std::size_t>(option[0] - '0') >= group.optionCount)
       throw rtl::Exception("the form names no option of " + std::string(group.key));
-    choices[group.group] = static_cast<std::size_t>(found->second[0] - '0');
+    choices[group.group] = static_cast<std::size_t>(option[0] - '0');
   }
   return choices;
 }
@@ -276,12 +284,11 @@ EMSCRIPTEN_KEEPALIVE const char* zed_show_configuration(int found) {
 EMSCRIPTEN_KEEPALIVE const char* zed_write_failure() {
   return Answer([](JsonObject& answer, const std::string& input) {
     const auto form = web::ParseFormText(input);
-    const auto file = form.find("file");
-    const auto reason = form.find("reason");
-    if (file == form.end() || reason == form.end())
+    const auto file = web::FormField(form, "file");
+    const auto reason = web::FormField(form, "reason");
+    if (!file || !reason)
       throw rtl::Exception("a write failure names its file and its reason");
-    answer.Text("message",
-                rtl::ErrorDisplayText(rtl::EWriteError(file->second, reason->second).Message()));
+    answer.Text("message", rtl::ErrorDisplayText(rtl::EWriteError(*file, *reason).Message()));
   });
 }
 
