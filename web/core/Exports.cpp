@@ -79,16 +79,17 @@ auto Fetched(int found, std::string_view name, Read read) -> std::optional<declt
   return read();
 }
 
-// Runs `call` with the call's input and answers what it made of `answer`, or the failure as
+// Runs `body` with the call's input and answers what it made of `answer`, or the failure as
 // the window shows an error. Whatever C++ throws ends here: nothing reaches the page as a
-// WebAssembly exception.
-template <typename Call> const char* Answer(Call call) {
+// WebAssembly exception. One function for all exports, so that the core holds its catch once.
+using Body = void (*)(const void* call, JsonObject& answer, const std::string& input);
+const char* Answered(Body body, const void* call) {
   const std::string input = PageExchange().TakeInput();
   std::string failure;
   std::string field;
   try {
     JsonObject answer;
-    call(answer, input);
+    body(call, answer, input);
     return PageExchange().Answer(answer.Close());
   } catch (const FieldError& error) {
     failure = rtl::ErrorDisplayText(error.Message());
@@ -107,7 +108,13 @@ template <typename Call> const char* Answer(Call call) {
   return PageExchange().Answer(answer.Close());
 }
 
-using Form = std::map<std::string, std::string, std::less<>>;
+template <typename Call> const char* Answer(const Call& call) {
+  return Answered(
+      [](const void* context, JsonObject& answer, const std::string& input) {
+        (*static_cast<const Call*>(context))(answer, input);
+      },
+      &call);
+}
 
 // An instant as the page passes it: milliseconds since the epoch, in a double as JavaScript's
 // numbers are.
@@ -118,11 +125,11 @@ settings::UnixMillis MillisOf(double instant) {
 }
 
 // The camera's start-up time as the form gives it, in tenths; 0 when the form has none.
-int StartDelayOf(const Form& form) {
-  const auto found = form.find("start-delay");
-  if (found == form.end())
+int StartDelayOf(const web::FormFields& form) {
+  const auto text = web::FormField(form, "start-delay");
+  if (!text)
     return 0;
-  const auto tenths = settings::StartDelayOf(found->second);
+  const auto tenths = settings::StartDelayOf(*text);
   if (!tenths)
     throw FieldError("start-delay", "The seconds the camera takes to start are a number from 0 "
                                     "to 30, in tenths of a second at most");
@@ -130,9 +137,8 @@ int StartDelayOf(const Form& form) {
 }
 
 // The lead as the page's form gives it: a whole number of seconds in the range of settings.
-long long LeadOf(const Form& form) {
-  const auto found = form.find("lead");
-  const std::string text = found == form.end() ? "0" : found->second;
+long long LeadOf(const web::FormFields& form) {
+  const std::string text = web::FormField(form, "lead").value_or("0");
   long long lead = -1;
   if (text.find_first_not_of("0123456789") == std::string::npos) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), lead);
@@ -147,14 +153,14 @@ long long LeadOf(const Form& form) {
 }
 
 // The choice set that the form names: each group's key with the number of its option.
-settings::ChoiceSet ChoicesOf(const Form& form) {
+settings::ChoiceSet ChoicesOf(const web::FormFields& form) {
   settings::ChoiceSet choices;
   for (const auto& group : settings::ChoiceGroups()) {
-    const auto found = form.find(group.key);
-    if (found == form.end() || found->second.size() != 1 || found->second[0] < '0' ||
-        static_cast<std::size_t>(found->second[0] - '0') >= group.optionCount)
+    const auto option = web::FormField(form, group.key).value_or("");
+    if (option.size() != 1 || option[0] < '0' ||
+        static_cast<std::size_t>(option[0] - '0') >= group.optionCount)
       throw rtl::Exception("the form names no option of " + std::string(group.key));
-    choices[group.group] = static_cast<std::size_t>(found->second[0] - '0');
+    choices[group.group] = static_cast<std::size_t>(option[0] - '0');
   }
   return choices;
 }
@@ -177,7 +183,7 @@ void AnswerFiles(JsonObject& answer, const std::string& configuration,
 // A command's files for the page's reading of the clock, and the cue they call for: "cue"
 // {"at", "text", "startDelay"} to count down to, or "noCue", the line that says the lead is too
 // short for one; neither with a lead of 0.
-void AnswerCommand(JsonObject& answer, double reading, const Form& form,
+void AnswerCommand(JsonObject& answer, double reading, const web::FormFields& form,
                    const std::function<void(const settings::DateTimeFields&)>& compose) {
   const auto lead = LeadOf(form);
   const auto startDelay = StartDelayOf(form);
@@ -289,8 +295,8 @@ EMSCRIPTEN_KEEPALIVE const char* zed_cue_after(double now) {
 EMSCRIPTEN_KEEPALIVE const char* zed_zone_change(double now) {
   return Answer([&](JsonObject& answer, const std::string& input) {
     const auto form = web::ParseFormText(input);
-    const auto name = form.find("zone");
-    if (name == form.end())
+    const auto name = web::FormField(form, "zone");
+    if (!name)
       throw rtl::Exception("the zone's change is told with the zone's name");
     const web::BrowserTimeZone zone;
     const auto from = MillisOf(now) / 1000;
@@ -299,10 +305,9 @@ EMSCRIPTEN_KEEPALIVE const char* zed_zone_change(double now) {
       return;
     const auto day = rtl::WallTimeAt(zone, *change);
     answer.Text("text", "The camera keeps this time: it does not change for summer time. In " +
-                            name->second + " the clocks change on " +
-                            rtl::FormatDateTime("yyyy", day) + "-" +
-                            rtl::FormatDateTime("mm", day) + "-" + rtl::FormatDateTime("dd", day) +
-                            ".");
+                            *name + " the clocks change on " + rtl::FormatDateTime("yyyy", day) +
+                            "-" + rtl::FormatDateTime("mm", day) + "-" +
+                            rtl::FormatDateTime("dd", day) + ".");
   });
 }
 
@@ -311,11 +316,11 @@ EMSCRIPTEN_KEEPALIVE const char* zed_zone_change(double now) {
 EMSCRIPTEN_KEEPALIVE const char* zed_check_clock() {
   return Answer([](JsonObject& answer, const std::string& input) {
     const auto form = web::ParseFormText(input);
-    const auto page = form.find("page");
-    const auto stamp = form.find("stamp");
-    if (page == form.end() || stamp == form.end())
+    const auto page = web::FormField(form, "page");
+    const auto stamp = web::FormField(form, "stamp");
+    if (!page || !stamp)
       throw rtl::Exception("a check has the page's time and the time stamp");
-    const auto check = settings::CheckCameraClock(page->second, stamp->second);
+    const auto check = settings::CheckCameraClock(*page, *stamp);
     answer.Text("message", check.message);
     if (check.aheadTenths)
       answer.Number("aheadTenths", *check.aheadTenths);
@@ -393,12 +398,11 @@ EMSCRIPTEN_KEEPALIVE const char* zed_show_configuration(int found) {
 EMSCRIPTEN_KEEPALIVE const char* zed_write_failure() {
   return Answer([](JsonObject& answer, const std::string& input) {
     const auto form = web::ParseFormText(input);
-    const auto file = form.find("file");
-    const auto reason = form.find("reason");
-    if (file == form.end() || reason == form.end())
+    const auto file = web::FormField(form, "file");
+    const auto reason = web::FormField(form, "reason");
+    if (!file || !reason)
       throw rtl::Exception("a write failure names its file and its reason");
-    answer.Text("message",
-                rtl::ErrorDisplayText(rtl::EWriteError(file->second, reason->second).Message()));
+    answer.Text("message", rtl::ErrorDisplayText(rtl::EWriteError(*file, *reason).Message()));
   });
 }
 

@@ -39,8 +39,8 @@ std::string Decoded(std::string_view text) {
 
 } // namespace
 
-std::map<std::string, std::string, std::less<>> ParseFormText(std::string_view text) {
-  std::map<std::string, std::string, std::less<>> fields;
+FormFields ParseFormText(std::string_view text) {
+  FormFields fields;
   while (!text.empty()) {
     const auto end = std::min(text.find('&'), text.size());
     const auto pair = text.substr(0, end);
@@ -49,10 +49,19 @@ std::map<std::string, std::string, std::less<>> ParseFormText(std::string_view t
       continue;
     const auto equals = std::min(pair.find('='), pair.size());
     const auto value = equals < pair.size() ? pair.substr(equals + 1) : std::string_view();
-    if (!fields.emplace(Decoded(pair.substr(0, equals)), Decoded(value)).second)
+    auto name = Decoded(pair.substr(0, equals));
+    if (FormField(fields, name))
       throw rtl::Exception("the page's input names a field twice");
+    fields.emplace_back(std::move(name), Decoded(value));
   }
   return fields;
+}
+
+std::optional<std::string> FormField(const FormFields& fields, std::string_view name) {
+  for (const auto& [each, value] : fields)
+    if (each == name)
+      return value;
+  return std::nullopt;
 }
 
 } // namespace web
