@@ -10,13 +10,14 @@
 
 #include "cli/Help.h"
 #include "rtl/Calendar.h"
+#include "rtl/WallClock.h"
+#include "settings/CameraClock.h"
+#include "settings/DateTimeFields.h"
 #include "settings/OptionWords.h"
 
 namespace cli {
 
 namespace {
-
-constexpr int kMaxLead = 86400;
 
 class UsageError : public std::runtime_error {
 public:
@@ -74,21 +75,71 @@ int LeadOf(const Values& values) {
     if (error != std::errc() || end != text->data() + text->size())
       lead = -1;
   }
-  if (lead < 0 || lead > kMaxLead)
+  if (!settings::IsLead(lead))
     throw UsageError(values.name + ": " + Quoted(*text) + " is not a number of seconds from 0 to " +
-                     std::to_string(kMaxLead));
+                     std::to_string(settings::kMaxLead));
   return lead;
 }
 
-std::optional<rtl::TDateTime> AtOf(const Values& values) {
+// The zone --zone names, or the local one.
+std::shared_ptr<const rtl::TimeZone> ZoneOf(const Values& values) {
+  const auto name = OneValue(values);
+  if (!name)
+    return rtl::LocalTimeZone();
+  if (auto zone = rtl::FindTimeZone(*name))
+    return zone;
+  throw UsageError(values.name + ": unknown zone " + Quoted(*name) + " (" + ZoneForms() + ")");
+}
+
+// The instant at which the zone's clocks read the --at given.
+std::optional<rtl::UnixSeconds> AtOf(const Values& values, const rtl::TimeZone& zone,
+                                     const Values& zoneName) {
   const auto text = OneValue(values);
   if (!text)
     return std::nullopt;
+  std::optional<rtl::TDateTime> wall;
   for (const auto layout : {"yyyy-mm-dd hh:nn:ss", "yyyy-mm-ddThh:nn:ss"})
-    if (const auto at = rtl::ParseDateTime(*text, layout))
-      return at;
-  throw UsageError(values.name + ": " + Quoted(*text) +
-                   " is not a date and time YYYY-MM-DD HH:MM:SS of the years 1000 to 9999");
+    if (!wall)
+      wall = rtl::ParseDateTime(*text, layout);
+  if (!wall)
+    throw UsageError(values.name + ": " + Quoted(*text) +
+                     " is not a date and time YYYY-MM-DD HH:MM:SS of the years 1000 to 9999");
+  const auto instant = rtl::InstantOfWallTime(zone, *wall);
+  if (!instant)
+    throw UsageError(values.name + ": " + Quoted(*text) + " is a time that the clocks of " +
+                     OneValue(zoneName).value_or("the local time zone") + " skip");
+  return instant;
+}
+
+int StartDelayOf(const Values& values) {
+  const auto text = OneValue(values);
+  if (!text)
+    return 0;
+  const auto tenths = settings::StartDelayOf(*text);
+  if (!tenths)
+    throw UsageError(values.name + ": " + Quoted(*text) +
+                     " is not a number of seconds from 0 to 30 in tenths at most, such as 2.5");
+  return *tenths;
+}
+
+// A cue must leave the owner time to reach the camera, and is refused before anything is
+// written when it does not.
+void CheckCue(const Request& request) {
+  if (!request.cue)
+    return;
+  const std::string startUp =
+      " less the start-up time of " + settings::TenthsText(request.startDelayTenths) + " s";
+  const auto notice = std::to_string(settings::kMinimumCueNoticeMillis / 1000) + " s";
+  if (!request.at) {
+    if (!settings::LeavesTimeForCue(request.lead, request.startDelayTenths))
+      throw UsageError("--cue: a lead of " + std::to_string(request.lead) + " s" + startUp +
+                       " leaves less than " + notice + " to the cue");
+    return;
+  }
+  const auto cue = settings::CueOf(*request.at + request.lead, request.startDelayTenths);
+  if (!settings::LeavesTimeForCue(rtl::WallClockMicros() / 1000, cue))
+    throw UsageError("--cue: --at and --lead" + startUp + " leave less than " + notice +
+                     " from now to the cue");
 }
 
 // The options of one command, as the library fills them in.
@@ -98,6 +149,9 @@ struct CommandOptions {
   Values lead{"--lead", {}};
   Values at{"--at", {}};
   std::int64_t cards = 0; // times --cards was given
+  Values zone{"--zone", {}};
+  Values startDelay{"--start-delay", {}};
+  int cue = 0; // how often --cue was given
   std::vector<std::string> folders;
 
   CommandOptions() {
@@ -114,6 +168,9 @@ void AddChoiceOptions(CommandOptions& options) {
 void AddClockOptions(CommandOptions& options) {
   AddValueOption(*options.app, options.lead);
   AddValueOption(*options.app, options.at);
+  AddValueOption(*options.app, options.zone);
+  AddValueOption(*options.app, options.startDelay);
+  options.app->add_flag("--cue", options.cue);
 }
 
 Request RequestOf(Command command, const CommandOptions& options,
@@ -127,10 +184,17 @@ Request RequestOf(Command command, const CommandOptions& options,
     request.choices[static_cast<std::size_t>(words.group)] = ChoiceOf(words, values);
   }
   request.lead = LeadOf(options.lead);
-  request.at = AtOf(options.at);
-  if (request.at && !rtl::IsValidDateTime(rtl::AddSeconds(*request.at, request.lead)))
+  request.zone = ZoneOf(options.zone);
+  request.at = AtOf(options.at, *request.zone, options.zone);
+  if (request.at &&
+      !rtl::IsValidDateTime(rtl::WallTimeAt(*request.zone, *request.at + request.lead)))
     throw UsageError("--lead: " + std::to_string(request.lead) + " s after " +
                      *OneValue(options.at) + " is past the year 9999");
+  request.startDelayTenths = StartDelayOf(options.startDelay);
+  if (options.cue > 1)
+    throw UsageError("--cue: given more than once");
+  request.cue = options.cue == 1;
+  CheckCue(request);
   request.folders = options.folders;
   request.folders.insert(request.folders.end(), std::make_move_iterator(moreFolders.begin()),
                          std::make_move_iterator(moreFolders.end()));
@@ -175,8 +239,9 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
     return UsageReply("no command");
   for (const auto& argument : arguments) {
     // The library would read "--cards=0" as the flag taken back.
-    if (argument.starts_with("--cards="))
-      return UsageReply("--cards takes no value");
+    for (const std::string flag : {"--cards", "--cue"})
+      if (argument.starts_with(flag + "="))
+        return UsageReply(flag + " takes no value");
     // The library would take the next argument for an option written "--name=".
     if (argument.starts_with("--") && argument.ends_with("="))
       return UsageReply(argument.substr(0, argument.size() - 1) + ": missing value");

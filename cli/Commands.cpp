@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,10 +10,13 @@
 #include "cli/CardList.h"
 #include "cli/Cards.h"
 
+#include "cli/Cue.h"
 #include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
 #include "rtl/File.h"
 #include "rtl/SysError.h"
+#include "rtl/WallClock.h"
+#include "settings/CameraClock.h"
 #include "settings/CardReport.h"
 #include "settings/ChoiceSetHolder.h"
 #include "settings/ConfigurationFiles.h"
@@ -44,13 +48,40 @@ void Restore(const std::string& folder, settings::ChoiceSetHolder& holder) {
   }
 }
 
-// A given time has been checked with its lead already; only the clock's can fail here.
-settings::DateTimeFields FieldsToWrite(const Request& request) {
-  return settings::FieldsWithLead(request.at.value_or(rtl::Now()), request.lead);
-}
+// The instant the files are written for, before the lead: --at, or the clock's reading (once
+// for every folder when a cue is to fit them all, else once for each).
+class ClockReading {
+public:
+  ClockReading(const Request& request, Printer& printer) : request_(request), printer_(printer) {}
+
+  // A given time has been checked with its lead already; only the clock's can fail here.
+  settings::ClockSetting Setting() {
+    if (request_.at)
+      return settings::SettingForInstant(*request_.zone, *request_.at, request_.lead);
+    if (!read_ || !request_.cue)
+      reading_ = ReadClock();
+    return settings::SettingForReading(*request_.zone, reading_, request_.lead);
+  }
+
+private:
+  // The camera's clock is taken from the computer's: when the kernel says that one is not kept
+  // right, neither will the camera's be. Told once, before the first file is written with it.
+  settings::UnixMillis ReadClock() {
+    if (!read_ && rtl::WallClockSynchronised() == false)
+      printer_.Error("warning: the system clock is not synchronised, and the camera's clock "
+                     "will be as wrong as the computer's");
+    read_ = true;
+    return rtl::WallClockMicros() / 1000;
+  }
+
+  const Request& request_;
+  Printer& printer_;
+  bool read_ = false;
+  settings::UnixMillis reading_ = 0;
+};
 
 settings::ConfigurationTexts Write(const Request& request, const std::string& folder,
-                                   Printer& printer) {
+                                   const settings::DateTimeFields& fields, Printer& printer) {
   settings::ChoiceSetHolder holder;
   // As on the window: the defaults, then the saved choices, then the clicks.
   if (std::any_of(request.choices.begin(), request.choices.end(),
@@ -60,22 +91,19 @@ settings::ConfigurationTexts Write(const Request& request, const std::string& fo
   for (const auto& group : settings::ChoiceGroups())
     if (const auto& choice = request.choices[static_cast<std::size_t>(group.group)])
       choices[group.group] = *choice;
-  const auto fields = FieldsToWrite(request);
   auto texts = settings::ComposeConfigurationFiles(choices, fields);
   settings::WriteConfigurationTexts(folder, texts);
-  printer.Line(Shown(folder) + ": " + ChoicesText(choices) + "; clock " + DateTimeText(fields));
+  printer.Line(Shown(folder) + ": " + settings::ComposedText(choices, fields));
   return texts;
 }
 
-settings::ConfigurationTexts WriteDefault(const Request& request, const std::string& folder,
-                                          Printer& printer) {
-  const auto fields = FieldsToWrite(request);
+settings::ConfigurationTexts WriteDefault(const std::string& folder,
+                                          const settings::DateTimeFields& fields, Printer& printer) {
   auto texts = settings::ComposeDefaultConfigurationFiles(fields);
   settings::WriteConfigurationTexts(folder, texts);
-  printer.Line(Shown(folder) + ": default configuration; clock " + DateTimeText(fields));
+  printer.Line(Shown(folder) + ": " + settings::DefaultText(fields));
   return texts;
 }
-
 // What a write put into a folder, to be read back from the card once all writes are done.
 struct Written {
   std::string folder;
@@ -120,39 +148,19 @@ int ListCards(Printer& printer) {
 // Two lines, one for each file; true when the folder holds a configuration of this program and
 // saved choices that restore.
 bool Show(const std::string& folder, Printer& printer) {
-  bool good = true;
   const auto configuration = settings::PathInFolder(folder, settings::kConfigurationFileName);
-  std::string line = configuration + ": ";
-  try {
-    if (!rtl::FileExists(configuration)) {
-      line += settings::kMissingConfiguration;
-      good = false;
-    } else {
-      const auto reading = settings::ReadConfigurationFile(configuration);
-      line += ReadingText(reading);
-      good = reading.kind != settings::ConfigurationKind::Foreign;
-    }
-  } catch (const rtl::Exception& error) {
-    line += rtl::ErrorDisplayText(error.Message());
-    good = false;
-  }
-  printer.Line(line);
-
-  line = SavedChoicesPath(folder) + ": ";
-  try {
-    if (!rtl::FileExists(SavedChoicesPath(folder))) {
-      line += settings::kMissingSavedChoices;
-    } else {
-      settings::ChoiceSetHolder holder;
-      settings::RestoreSavedChoices(folder, holder);
-      line += RestoredChoicesText(holder);
-    }
-  } catch (const rtl::Exception& error) {
-    line += rtl::ErrorDisplayText(error.Message());
-    good = false;
-  }
-  printer.Line(line);
-  return good;
+  const auto first = settings::ReportConfiguration(configuration, [&]() {
+    return rtl::FileExists(configuration)
+               ? std::optional<std::string>(settings::ReadConfigurationStart(configuration))
+               : std::nullopt;
+  });
+  printer.Line(first.line);
+  settings::ChoiceSetHolder holder;
+  const auto second = settings::ReportSavedChoices(
+      SavedChoicesPath(folder),
+      [&] { return settings::ReadSavedChoicesLines(SavedChoicesPath(folder)); }, holder);
+  printer.Line(second.line);
+  return first.good && second.good;
 }
 
 // A card that is not mounted must not look like an empty one, nor get files of its own where
@@ -184,7 +192,9 @@ int Run(const Request& request, Printer& printer) {
   }
 
   int status = 0;
+  ClockReading clock(request, printer);
   std::vector<Written> written;
+  std::optional<rtl::UnixSeconds> instant; // the instant of the last folder written
   for (const auto& folder : folders) {
     if (!FolderReady(folder, printer)) {
       status = 1;
@@ -192,14 +202,20 @@ int Run(const Request& request, Printer& printer) {
     }
     try {
       switch (request.command) {
-      case Command::Write:
+      case Command::Write: {
         WarnOffTop(folder, cards, printer);
-        written.push_back({folder, Write(request, folder, printer)});
+        const auto setting = clock.Setting();
+        written.push_back({folder, Write(request, folder, setting.fields, printer)});
+        instant = setting.instant;
         break;
-      case Command::Default:
+      }
+      case Command::Default: {
         WarnOffTop(folder, cards, printer);
-        written.push_back({folder, WriteDefault(request, folder, printer)});
+        const auto setting = clock.Setting();
+        written.push_back({folder, WriteDefault(folder, setting.fields, printer)});
+        instant = setting.instant;
         break;
+      }
       case Command::Show:
         if (!Show(folder, printer))
           status = 1;
@@ -223,6 +239,10 @@ int Run(const Request& request, Printer& printer) {
       status = 1;
     }
   }
+  if (request.cue && instant &&
+      CountDownToCue(*request.zone, settings::CueOf(*instant, request.startDelayTenths), printer) ==
+          kInterrupted)
+    return kInterrupted;
   return status;
 }
 

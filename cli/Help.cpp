@@ -1,6 +1,8 @@
 #include "cli/Help.h"
 
 #include "ZedVersion.h"
+#include "rtl/TimeZone.h"
+#include "settings/DateTimeFields.h"
 #include "settings/OptionWords.h"
 
 namespace cli {
@@ -38,13 +40,20 @@ std::string UsageLine() {
          "--help tells more";
 }
 
+std::string ZoneForms() {
+  return rtl::SystemZoneNamesKnown()
+             ? "UTC, UTC+HH:MM, UTC-HH:MM or a zone of the system's database such as "
+               "Europe/Berlin"
+             : "UTC, UTC+HH:MM or UTC-HH:MM; zone names are not known on Windows";
+}
+
 std::string HelpText() {
   return "zedcfg writes the camera's usercfg.txt and Save Config.txt into folders, such as\n"
          "mounted cards, byte for byte as ZED Setup writes them, and shows what a folder holds.\n"
          "\n"
          "usage:\n"
-         "  zedcfg write   [CHOICES] [--lead SECONDS] [--at TIME] [FOLDER...]\n"
-         "  zedcfg default [--lead SECONDS] [--at TIME] [FOLDER...]\n"
+         "  zedcfg write   [CHOICES] [CLOCK] [FOLDER...]\n"
+         "  zedcfg default [CLOCK] [FOLDER...]\n"
          "  zedcfg show    [FOLDER...]\n"
          "  zedcfg write|default|show [OPTIONS] --cards\n"
          "  zedcfg cards\n"
@@ -61,11 +70,28 @@ std::string HelpText() {
          "CHOICES (values in any case):\n" +
          ChoiceLines() +
          "\n"
+         "CLOCK, the camera's clock:\n"
+         "  --lead SECONDS  seconds, 0 to " +
+         std::to_string(settings::kMaxLead) +
+         ", added to the instant written, for the time\n"
+         "                  until the camera reads the card\n"
+         "  --at TIME       the date and time of the zone to write instead of the clock's:\n"
+         "                  YYYY-MM-DD HH:MM:SS or YYYY-MM-DDTHH:MM:SS; in an hour the\n"
+         "                  clocks go through twice the earlier, one they skip is refused\n"
+         "  --zone ZONE     whose wall time the camera keeps, default the local time zone:\n"
+         "                  UTC, UTC+HH:MM, UTC-HH:MM" +
+         (rtl::SystemZoneNamesKnown() ? " or a name of the system's zone database,\n"
+                                        "                  such as Europe/Berlin\n"
+                                      : "; zone names are not known on Windows\n") +
+         "  --cue           once written, count down on standard error to the moment to\n"
+         "                  switch the camera on, and return then; Ctrl-C ends it (status\n"
+         "                  130); the lead less the start-up time must leave 3 s at least\n"
+         "  --start-delay SECONDS\n"
+         "                  0 to 30 in tenths, default 0: the camera's time from switching\n"
+         "                  on to reading the card; the cue comes that much before the\n"
+         "                  instant written\n"
+         "\n"
          "options:\n"
-         "  --lead SECONDS  seconds, 0 to 86400, added to the clock written, for the time until\n"
-         "                  the camera reads the card\n"
-         "  --at TIME       the local date and time to write instead of the clock's:\n"
-         "                  YYYY-MM-DD HH:MM:SS or YYYY-MM-DDTHH:MM:SS\n"
          "  --cards         every mounted card in place of FOLDERs; none is an error\n"
          "  --              ends the options: all that follows are folders\n"
          "\n"

@@ -20,6 +20,9 @@ public:
   // "zedcfg: <message>", on standard error.
   void Error(std::string_view message);
 
+  // Whether standard error is a terminal, where a line can be rewritten in place.
+  bool ErrorsOnTerminal() const { return streams_.IsTerminal(Stream::Err); }
+
   // Closes both streams and gives the status to exit with: `status`, or 1 when any text did
   // not reach its stream. A failure of standard output is told on standard error as
   // "zedcfg: write error: <reason>"; one of standard error itself cannot be told.

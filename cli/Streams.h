@@ -15,6 +15,8 @@ public:
   virtual int Write(Stream stream, std::string_view text) = 0;
   // At the end of the run, so that a failure that shows only then is seen; 0 or the code.
   virtual int Close(Stream stream) = 0;
+  // Whether the stream is a terminal (a console), where a line can be rewritten in place.
+  virtual bool IsTerminal(Stream) const { return false; }
 };
 
 // The process's own standard output and standard error.

@@ -33,6 +33,28 @@ int* FieldOf(TDateTime& value, char letter) {
 
 } // namespace
 
+TDateTime UtcDateTimeOf(UnixSeconds instant) {
+  using namespace std::chrono;
+  const sys_seconds at{seconds{instant}};
+  const sys_days day = floor<days>(at);
+  const year_month_day date{day};
+  const hh_mm_ss time{at - day};
+  return {static_cast<int>(date.year()),
+          static_cast<int>(unsigned{date.month()}),
+          static_cast<int>(unsigned{date.day()}),
+          static_cast<int>(time.hours().count()),
+          static_cast<int>(time.minutes().count()),
+          static_cast<int>(time.seconds().count())};
+}
+
+UnixSeconds UtcInstantOf(const TDateTime& value) {
+  // All in seconds: where long has 32 bits (wasm32), the library's minutes since 1970 overflow
+  // it in the year 6053.
+  using namespace std::chrono;
+  return sys_seconds{sys_days{DateOf(value)}}.time_since_epoch().count() + value.hour * 3600LL +
+         value.minute * 60LL + value.second;
+}
+
 bool IsValidDateTime(const TDateTime& value) {
   return value.year >= 1000 && value.year <= 9999 && value.month >= 1 && value.month <= 12 &&
          value.day >= 1 && value.day <= 31 && DateOf(value).ok() && value.hour >= 0 &&
@@ -41,23 +63,9 @@ bool IsValidDateTime(const TDateTime& value) {
 }
 
 TDateTime AddSeconds(const TDateTime& value, long long seconds) {
-  using namespace std::chrono;
-  // The system clock's calendar serves as a plain Gregorian calendar here: no time zone is
-  // involved, so no day is longer or shorter than another.
-  // All in seconds: where long has 32 bits (wasm32), the library's minutes since 1970 overflow
-  // it in the year 6053.
-  const sys_seconds instant =
-      sys_seconds{sys_days{DateOf(value)}} +
-      std::chrono::seconds{value.hour * 3600LL + value.minute * 60LL + value.second + seconds};
-  const sys_days day = floor<days>(instant);
-  const year_month_day date{day};
-  const hh_mm_ss time{instant - day};
-  return {static_cast<int>(date.year()),
-          static_cast<int>(unsigned{date.month()}),
-          static_cast<int>(unsigned{date.day()}),
-          static_cast<int>(time.hours().count()),
-          static_cast<int>(time.minutes().count()),
-          static_cast<int>(time.seconds().count())};
+  // UTC's calendar serves as a plain Gregorian calendar here: no time zone is involved, so no
+  // day is longer or shorter than another.
+  return UtcDateTimeOf(UtcInstantOf(value) + seconds);
 }
 
 std::optional<TDateTime> ParseDateTime(std::string_view text, std::string_view layout) {

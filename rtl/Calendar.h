@@ -6,6 +6,15 @@
 
 namespace rtl {
 
+// An instant as the system clocks count it: seconds since 1970-01-01 00:00:00 UTC, leap seconds
+// not counted.
+using UnixSeconds = long long;
+
+// The date and time of UTC at `instant`.
+TDateTime UtcDateTimeOf(UnixSeconds instant);
+// The instant at which UTC shows `value`, read as a plain Gregorian date and time.
+UnixSeconds UtcInstantOf(const TDateTime& value);
+
 // A real date of the Gregorian calendar in the years 1000 to 9999, those a four-digit year
 // field holds, with a time of day from 00:00:00 to 23:59:59.
 bool IsValidDateTime(const TDateTime& value);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "rtl/ErrorText.h"
+#include "rtl/Exception.h"
+#include "settings/RestoreSavedChoices.h"
+
 namespace settings {
 
 namespace {
@@ -68,12 +72,21 @@ std::string DateTimeText(const settings::DateTimeFields& fields) {
          fields.minute + ":" + fields.second;
 }
 
+std::string ComposedText(const settings::ChoiceSet& choices,
+                         const settings::DateTimeFields& clock) {
+  return ChoicesText(choices) + "; clock " + DateTimeText(clock);
+}
+
+std::string DefaultText(const settings::DateTimeFields& clock) {
+  return "default configuration; clock " + DateTimeText(clock);
+}
+
 std::string ReadingText(const settings::ConfigurationReading& reading) {
   switch (reading.kind) {
   case settings::ConfigurationKind::Composed:
-    return ChoicesText(reading.choices) + "; clock " + DateTimeText(reading.clock);
+    return ComposedText(reading.choices, reading.clock);
   case settings::ConfigurationKind::Default:
-    return "default configuration; clock " + DateTimeText(reading.clock);
+    return DefaultText(reading.clock);
   case settings::ConfigurationKind::Foreign:
     break;
   }
@@ -81,6 +94,49 @@ std::string ReadingText(const settings::ConfigurationReading& reading) {
   return "not written by this program: " +
          (reading.missing ? "ends before line " + line
                           : "line " + line + " " + Quoted(reading.text, reading.cut));
+}
+
+namespace {
+
+// The line of `name` with what `describe` says of it, or the error it throws.
+template <typename Describe> FileReport Report(std::string_view name, Describe describe) {
+  FileReport report;
+  std::string text;
+  try {
+    text = describe(report.good);
+  } catch (const rtl::Exception& error) {
+    report.error = rtl::ErrorDisplayText(error.Message());
+    report.good = false;
+    text = report.error;
+  }
+  report.line = std::string(name) + ": " + text;
+  return report;
+}
+
+} // namespace
+
+FileReport ReportConfiguration(std::string_view name, const FetchConfigurationStart& fetch) {
+  return Report(name, [&](bool& good) {
+    const auto start = fetch();
+    if (!start) {
+      good = false;
+      return std::string(kMissingConfiguration);
+    }
+    const auto reading = ReadConfigurationText(*start, start->size() >= kConfigurationReadLimit);
+    good = reading.kind != ConfigurationKind::Foreign;
+    return ReadingText(reading);
+  });
+}
+
+FileReport ReportSavedChoices(std::string_view name, const FetchSavedChoicesLines& fetch,
+                              settings::ChoiceSetHolder& holder) {
+  return Report(name, [&](bool&) {
+    const auto lines = fetch();
+    if (!lines)
+      return std::string(kMissingSavedChoices);
+    RestoreSavedChoices(*lines, holder);
+    return RestoredChoicesText(holder);
+  });
 }
 
 } // namespace settings

@@ -117,7 +117,7 @@ ConfigurationReading ReadConfigurationText(std::string_view text, bool cut) {
   return reading;
 }
 
-ConfigurationReading ReadConfigurationFile(const std::string& name) {
+std::string ReadConfigurationStart(const std::string& name) {
   const rtl::File file = rtl::OpenForReading(name);
   std::string text(kConfigurationReadLimit, '\0');
   std::size_t length = 0;
@@ -129,7 +129,12 @@ ConfigurationReading ReadConfigurationFile(const std::string& name) {
     length += count;
   }
   text.resize(length);
-  return ReadConfigurationText(text, length == kConfigurationReadLimit);
+  return text;
+}
+
+ConfigurationReading ReadConfigurationFile(const std::string& name) {
+  const auto start = ReadConfigurationStart(name);
+  return ReadConfigurationText(start, start.size() == kConfigurationReadLimit);
 }
 
 } // namespace settings

@@ -35,8 +35,12 @@ inline constexpr std::size_t kConfigurationReadLimit = 256;
 // What kind of configuration `text` is; `cut` when it is only the start of a longer text.
 ConfigurationReading ReadConfigurationText(std::string_view text, bool cut = false);
 
-// The same for the first kConfigurationReadLimit bytes of the file `name`. Throws EFOpenError
-// "Cannot open file <name>" when it cannot be opened and EReadError when reading fails.
+// The first kConfigurationReadLimit bytes of the file `name`, or all of a shorter one. Throws
+// EFOpenError "Cannot open file <name>" when it cannot be opened and EReadError when reading
+// fails.
+std::string ReadConfigurationStart(const std::string& name);
+
+// What kind of configuration the file `name` is, from that start; the same errors.
 ConfigurationReading ReadConfigurationFile(const std::string& name);
 
 } // namespace settings

@@ -10,13 +10,16 @@
 namespace settings {
 
 void RestoreSavedChoices(std::string_view folder, ChoiceWindow& window) {
-  const std::string name = PathInFolder(folder, kSavedChoicesFileName);
-  if (!rtl::FileExists(name))
-    return;
+  if (const auto lines = ReadSavedChoicesLines(PathInFolder(folder, kSavedChoicesFileName)))
+    RestoreSavedChoices(*lines, window);
+}
 
+std::optional<rtl::TStringList> ReadSavedChoicesLines(const std::string& name) {
+  if (!rtl::FileExists(name))
+    return std::nullopt;
   rtl::TStringList lines;
   lines.LoadFromFile(name, SavedChoicesLineLimits());
-  RestoreSavedChoices(lines, window);
+  return lines;
 }
 
 // So a huge file costs no more than a small one and restores the same.

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "rtl/LineSplitter.h"
@@ -18,6 +20,10 @@ void RestoreSavedChoices(std::string_view folder, ChoiceWindow& window);
 // How much of the file the restore reads: the first five lines, and of each line one byte more
 // than the longest option line, which already matches nothing.
 rtl::LineLimits SavedChoicesLineLimits();
+
+// The lines of the file `name` that the restore reads, or nullopt where there is no such file.
+// Throws EFOpenError when it cannot be opened.
+std::optional<rtl::TStringList> ReadSavedChoicesLines(const std::string& name);
 
 // The same restore from the lines of a file that the caller has read with those limits, for a
 // front-end that reaches its files another way; the same selections, title and errors.

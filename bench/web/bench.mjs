@@ -1,7 +1,8 @@
 // node bench.mjs: the page against bench/web/minimal, in headless chromium, taking turns:
 // page ready (navigation start to the core loaded and its first text composed) cold and warm,
-// the click to both files in the folder, and the bytes the page transfers. Prints a table;
-// figures, not tests.
+// the click to both files in the folder, and the bytes the page transfers; and the warm figure
+// against the minimal page behind a service worker as simple as the page's, since the page's
+// warm start goes through one. Prints a table; figures, not tests.
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -23,12 +24,22 @@ const ready = (page) => page.evaluate(() => performance.getEntriesByName("zed-re
 const chromium = await launch();
 const ours = await serve(siteDir);
 const minimal = await serve(join(here, "minimal"));
-const pages = { ours: ours.url, minimal: minimal.url };
-const figures = { cold: { ours: [], minimal: [] }, warm: { ours: [], minimal: [] }, click: { ours: [], minimal: [] } };
+const pages = { ours: ours.url, minimal: minimal.url, "minimal-sw": `${minimal.url}?sw` };
+const workers = new Set(["ours", "minimal-sw"]);
+const figures = Object.fromEntries(["cold", "warm", "click"].map((key) =>
+  [key, Object.fromEntries(Object.keys(pages).map((name) => [name, []]))]));
+
+// The warm start of a page with a service worker is the one that the worker serves.
+const controlled = (page) => page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller)
+    await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+});
 
 async function measure(name) {
   const { page, context } = await openPage(chromium.browser, pages[name]);
   figures.cold[name].push(await ready(page));
+  if (workers.has(name)) await controlled(page);
   await goTo(page, pages[name]);
   figures.warm[name].push(await ready(page));
   await page.evaluate(() => { window.zedCardLog = []; });
@@ -45,10 +56,9 @@ async function measure(name) {
 }
 
 try {
-  for (let run = 0; run < runs; ++run) {
-    await measure(run % 2 ? "minimal" : "ours");
-    await measure(run % 2 ? "ours" : "minimal");
-  }
+  const names = Object.keys(pages);
+  for (let run = 0; run < runs; ++run)
+    for (let turn = 0; turn < names.length; ++turn) await measure(names[(run + turn) % names.length]);
 } finally {
   await chromium.close();
   await ours.close();
@@ -56,9 +66,9 @@ try {
 }
 
 const transferred = readdirSync(siteDir).reduce((sum, file) => sum + gzipSync(readFileSync(join(siteDir, file)), { level: 9 }).length, 0);
-const row = (label, key, target) => {
+const row = (label, key, target, yardstick = "minimal") => {
   const a = median(figures[key].ours);
-  const b = median(figures[key].minimal);
+  const b = median(figures[key][yardstick]);
   const ratio = a / b;
   return `| ${label}, median of ${runs} (ms) | ${a.toFixed(1)} | ${b.toFixed(1)} | ${ratio.toFixed(2)} | ≤ ${target} | ${ratio <= target ? "yes" : "no"} |`;
 };
@@ -67,6 +77,7 @@ console.log([
   "|---|---:|---:|---:|---|---|",
   row("Page ready, cold cache", "cold", 1.3),
   row("Page ready, warm cache", "warm", 1.3),
+  row("Page ready, warm cache, against the minimal page behind a service worker", "warm", 1.3, "minimal-sw"),
   row("Click to both files in the folder", "click", 1.2),
   `| Everything the page transfers, gzipped (KiB) | ${(transferred / 1024).toFixed(1)} | — | ${(transferred / 1024).toFixed(1)} | ≤ 64 | ${transferred <= 65536 ? "yes" : "no"} |`,
 ].join("\n"));

@@ -27,6 +27,8 @@ public:
     return 0;
   }
 
+  bool IsTerminal(Stream stream) const override { return ::isatty(Descriptor(stream)) == 1; }
+
   // Some file systems tell of a failed write only when the file is closed. A stream that was
   // closed before the program started, and never written to, is no failure. Standard error
   // stays open for what the runtime itself may still have to say at exit.

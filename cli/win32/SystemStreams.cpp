@@ -63,6 +63,12 @@ public:
     return WriteToFile(handle, lines);
   }
 
+  bool IsTerminal(Stream stream) const override {
+    DWORD mode = 0;
+    return ::GetConsoleMode(
+        ::GetStdHandle(stream == Stream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE), &mode);
+  }
+
   // Nothing is held back: every write went to the system at once.
   int Close(Stream) override { return 0; }
 };

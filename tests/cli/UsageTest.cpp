@@ -15,10 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::EntriesIn;
 
-const std::string kUsageLine =
-    "usage: zedcfg write|default|show [OPTIONS] [FOLDER...|--cards], zedcfg cards; zedcfg --help "
-    "tells more\n";
-
 std::string NotSeconds(const std::string& lead) {
   return "--lead: \"" + lead + "\" is not a number of seconds from 0 to 86400";
 }
@@ -143,10 +139,10 @@ TEST_F(ZedcfgCommandLine, HelpListsTheCommandsAndEveryValue) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   for (const char* text :
-       {"zedcfg write   [CHOICES] [--lead SECONDS] [--at TIME] [FOLDER...]",
-        "zedcfg default [--lead SECONDS] [--at TIME] [FOLDER...]", "zedcfg show    [FOLDER...]",
-        "zedcfg --help | --version", "zedcfg cards", "--cards", "Eject", "--lead", "--at",
-        "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DDTHH:MM:SS", "86400", "--video-size 1080p30|720p60",
+       {"zedcfg write   [CHOICES] [CLOCK] [FOLDER...]", "zedcfg default [CLOCK] [FOLDER...]",
+        "zedcfg show    [FOLDER...]", "zedcfg --help | --version", "zedcfg cards", "--cards",
+        "Eject", "--lead", "--at", "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DDTHH:MM:SS", "--zone ZONE",
+        "UTC+HH:MM", "--cue", "--start-delay SECONDS", "130", "86400", "--video-size 1080p30|720p60",
         "--quality super-fine|fine", "--flicker 50hz|60hz", "--color natural|vivid|pale",
         "--time-stamp enable|disable"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;

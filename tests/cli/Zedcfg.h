@@ -26,6 +26,11 @@ inline const std::string kAt = "2026-12-16 10:20:30";
 inline const std::string kDateTime = "2026/12/16-10:20:30";
 inline const std::string kClock = "clock 2026-12-16 10:20:30";
 
+// The line after every usage error.
+inline const std::string kUsageLine =
+    "usage: zedcfg write|default|show [OPTIONS] [FOLDER...|--cards], zedcfg cards; zedcfg --help "
+    "tells more\n";
+
 // Every option other than its group's default, as files, as arguments and as captions.
 inline const testing_support::OptionLines kOtherLines{"VideoSize=3", "VideoQuality=1", "Color=2",
                                                       "Flicker=1", "TimeStamp=3"};

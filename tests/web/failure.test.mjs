@@ -23,6 +23,7 @@ describe("A write that fails", () => {
       "Cannot write file usercfg.txt. NoModificationAllowedError in the test's stand-in.");
     assert.deepEqual(await page.evaluate(() => window.zedCardLog), []);
     assert.deepEqual(Object.keys(await readCard(page)), []);
+    assert.equal(await page.$eval("#eject", (line) => line.checkVisibility()), false);
 
     await setFaults(page, {});
     await press(page, "create");
@@ -38,6 +39,7 @@ describe("A write that fails", () => {
     await press(page, "create");
     assert.equal(await message(page), "Cannot write file Save Config.txt. InvalidStateError in the test's stand-in.");
     assert.deepEqual(Object.keys(await readCard(page)), ["usercfg.txt"]);
+    assert.equal(await page.$eval("#eject", (line) => line.checkVisibility()), true);
     await context.close();
   });
 

@@ -38,7 +38,8 @@ describe("Create configuration file", () => {
       "Save Config.txt: 720p@60, Fine, 60Hz, Pale, Disable",
     ]);
     assert.match(await message(page), /^Both files written to card\./);
-    assert.match(await message(page), / The browser cannot make a card safe to pull: eject it before you pull it\.$/);
+    assert.equal(await page.$eval("#eject", (line) => line.checkVisibility() && line.textContent),
+      "The browser cannot make the card safe to pull out: eject it first.");
     await context.close();
   });
 

@@ -49,6 +49,42 @@ describe("The keyboard alone", () => {
   });
 });
 
+describe("The camera's clock by keyboard", () => {
+  it("reaches the zone, the start-up time, the sound and the check, each by its name", async () => {
+    const { page, context } = await openPage(site.browser, site.url, { timeZone: "UTC" });
+    const names = await page.evaluate(() => Object.fromEntries(["zone", "start-delay", "sound",
+      "check-page", "check-stamp", "check-correct"].map((id) => [id,
+      [...document.getElementById(id).labels ?? []].map((label) => label.textContent.trim())[0]
+        ?? document.getElementById(id).textContent])));
+    assert.deepEqual(names, { zone: "Time zone of the camera's clock",
+      "start-delay": "Seconds the camera takes to start", sound: "Sound at the cue",
+      "check-page": "Time on the page in that frame", "check-stamp": "Time stamp in that frame",
+      "check-correct": "Correct the start-up time" });
+    await tabTo(page, ({ id }) => id === "zone");
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await page.$eval("#zone", (select) => select.value), "UTC");
+    await tabTo(page, ({ id }) => id === "start-delay");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyA");
+    await page.keyboard.up("Control");
+    await page.keyboard.type("2.5");
+    await tabTo(page, ({ id }) => id === "sound");
+    await page.keyboard.press("Space");
+    assert.equal(await page.$eval("#sound", (box) => box.checked), false);
+    const summary = await tabTo(page, ({ id }) => id === "check-summary");
+    assert.equal(summary.outline, "solid");
+    await page.keyboard.press("Enter");
+    await tabTo(page, ({ id }) => id === "check-page");
+    await page.keyboard.type("10:20:30.6");
+    await page.keyboard.press("Tab");
+    await page.keyboard.type("10:20:31");
+    await page.keyboard.press("Enter");
+    assert.match(await page.$eval("#check-result", (result) => result.textContent), /0\.4 s ahead/);
+    assert.equal(await page.evaluate(() => localStorage.getItem("zed-setup.start-delay")), "2.5");
+    await context.close();
+  });
+});
+
 describe("Screen readers and the audit", () => {
   it("announces results and errors in a polite live region", async () => {
     const { page, context } = await openPage(site.browser, site.url);
@@ -67,6 +103,23 @@ describe("Screen readers and the audit", () => {
       await page.$eval("#lead", (input) => { input.value = "-5"; });
       await press(page, "choose");
       await press(page, "create");
+    }],
+    ["with the countdown running", async (page) => {
+      await page.$eval("#lead", (input) => { input.value = "30"; });
+      await press(page, "create");
+      await page.waitForFunction(() => document.getElementById("cue-seconds").textContent !== "");
+    }],
+    ["at the cue", async (page) => {
+      await page.$eval("#lead", (input) => { input.value = "4"; });
+      await press(page, "create");
+      await page.waitForFunction(() => document.getElementById("cue").classList.contains("now"));
+    }],
+    ["with the check open and a result", async (page) => {
+      await page.click("#check summary");
+      await page.type("#check-page", "10:20:30.6");
+      await page.type("#check-stamp", "10:20:31");
+      await page.click("#check-compare");
+      await page.waitForFunction(() => document.getElementById("check-result").textContent !== "");
     }],
   ];
   for (const [name, reach] of states) {

@@ -2,11 +2,11 @@
 # Writes SITE/sw.js with the site's files and a cache name hashed from their contents.
 string(REPLACE "," ";" FILES "${FILES}")
 set(digests "")
-set(list "\"./\"")
+set(list "./")
 foreach(file ${FILES})
   file(SHA256 ${SITE}/${file} digest)
   string(APPEND digests "${file} ${digest}\n")
-  string(APPEND list ", \"${file}\"")
+  string(APPEND list ",${file}")
 endforeach()
 string(SHA256 hash "${digests}")
 string(SUBSTRING ${hash} 0 16 ZED_WEB_CACHE)

@@ -6,20 +6,19 @@
 
 namespace web {
 
-// The bytes that cross between the page and the core. The page writes a call's input into the
-// input buffer and reads the call's results afterwards; both stay valid until the next call.
+// The bytes that cross between the page and the core. Before a call the page may write the
+// call's input into the input buffer; the call takes it, so that the next call starts without
+// one, and leaves its answer, which stays valid until the next call.
 class Exchange {
 public:
   char* Input(std::size_t size);
-  std::string_view InputText() const { return {input_.data(), input_.size()}; }
+  std::string TakeInput();
 
-  void ClearResults() { results_.clear(); }
-  void AddResult(std::string bytes) { results_.push_back(std::move(bytes)); }
-  const std::vector<std::string>& Results() const { return results_; }
+  const char* Answer(std::string json);
 
 private:
   std::vector<char> input_;
-  std::vector<std::string> results_;
+  std::string answer_;
 };
 
 // The one exchange of the page: the page is single-threaded, as the window is.

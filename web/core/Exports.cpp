@@ -1,9 +1,26 @@
 // The functions the page calls. Every text either file holds, every restore and every reading
 // of a card is made here, by the same settings code as the window's and zedcfg's; the page
-// only moves the bytes. Texts go both ways through the exchange, as bytes.
+// only moves the bytes.
+//
+// The contract with the page (web/site/core.js):
+// - Each export answers one JSON object, UTF-8, and returns where it lies; it stays valid until
+//   the next call. A failure answers {"failure": TEXT} and nothing else (with "field": NAME
+//   when it is about one field of the form); the page throws it as a CoreError.
+// - Numbers come as arguments. Anything else comes as the call's input, which the page writes
+//   through zed_input before the call and the call takes, so that no call sees another's:
+//   either a file's bytes, or text as application/x-www-form-urlencoded, UTF-8.
+// - Text goes out as JSON strings; a file's bytes, which no text encoding may touch, go out
+//   as base64 strings.
+// To add an export: an extern "C" function marked EMSCRIPTEN_KEEPALIVE that returns
+// Answer([&](web::JsonObject& answer) { ... }); its body fills `answer` or throws, and it
+// reads its input, if any, from `input`. Then a method in core.js that calls it by name.
 #include <emscripten.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +30,7 @@
 #include "rtl/File.h"
 #include "rtl/LineSplitter.h"
 #include "rtl/StringList.h"
+#include "settings/CameraClock.h"
 #include "settings/CardReport.h"
 #include "settings/ChoiceSetHolder.h"
 #include "settings/ConfigurationFiles.h"
@@ -21,50 +39,172 @@
 #include "settings/DateTimeFields.h"
 #include "settings/RestoreSavedChoices.h"
 #include "settings/SavedChoicesText.h"
+#include "web/core/BrowserTimeZone.h"
 #include "web/core/Exchange.h"
+#include "web/core/FormText.h"
+#include "web/core/Json.h"
 #include "web/core/ModelJson.h"
 
 namespace {
 
+using web::JsonObject;
 using web::PageExchange;
 
-constexpr int kDone = 0;
-constexpr int kFailed = 1;
+// An error about one field of the page's form, which the page puts the focus on.
+class FieldError : public rtl::Exception {
+public:
+  FieldError(std::string field, std::string message)
+      : rtl::Exception(std::move(message)), field_(std::move(field)) {}
+  const std::string& Field() const { return field_; }
 
-enum class Command { Create = 0, Default = 1 };
+private:
+  std::string field_;
+};
 
 // The outcome of reading a file, as the page found it.
 enum class Found { Missing = 0, Read = 1, Unreadable = 2 };
 
-void Result(std::string bytes) {
-  PageExchange().AddResult(std::move(bytes));
-}
-
-// Runs `call` with fresh results; an error becomes the one result, as the window shows it.
-template <typename Call> int Answer(Call call) {
-  PageExchange().ClearResults();
-  try {
-    call();
-    return kDone;
-  } catch (const rtl::Exception& error) {
-    PageExchange().ClearResults();
-    Result(rtl::ErrorDisplayText(error.Message()));
-    return kFailed;
+// A file's content as the report takes it, from how the page found the file `name` and, where
+// it read it, what `read` makes of the bytes.
+template <typename Read>
+auto Fetched(int found, std::string_view name, Read read) -> std::optional<decltype(read())> {
+  switch (static_cast<Found>(found)) {
+  case Found::Missing:
+    return std::nullopt;
+  case Found::Unreadable:
+    throw rtl::OpenError(std::string(name));
+  case Found::Read:
+    break;
   }
+  return read();
 }
 
-rtl::TDateTime Instant(int year, int month, int day, int hour, int minute, int second) {
-  const rtl::TDateTime instant{year, month, day, hour, minute, second};
-  if (!rtl::IsValidDateTime(instant))
+// Runs `body` with the call's input and answers what it made of `answer`, or the failure as
+// the window shows an error. Whatever C++ throws ends here: nothing reaches the page as a
+// WebAssembly exception. One function for all exports, so that the core holds its catch once.
+using Body = void (*)(const void* call, JsonObject& answer, const std::string& input);
+const char* Answered(Body body, const void* call) {
+  const std::string input = PageExchange().TakeInput();
+  std::string failure;
+  std::string field;
+  try {
+    JsonObject answer;
+    body(call, answer, input);
+    return PageExchange().Answer(answer.Close());
+  } catch (const FieldError& error) {
+    failure = rtl::ErrorDisplayText(error.Message());
+    field = error.Field();
+  } catch (const rtl::Exception& error) {
+    failure = rtl::ErrorDisplayText(error.Message());
+  } catch (const std::exception& error) {
+    failure = rtl::ErrorDisplayText(std::string("The core failed: ") + error.what());
+  } catch (...) {
+    failure = "The core failed.";
+  }
+  JsonObject answer;
+  answer.Text("failure", failure);
+  if (!field.empty())
+    answer.Text("field", field);
+  return PageExchange().Answer(answer.Close());
+}
+
+template <typename Call> const char* Answer(const Call& call) {
+  return Answered(
+      [](const void* context, JsonObject& answer, const std::string& input) {
+        (*static_cast<const Call*>(context))(answer, input);
+      },
+      &call);
+}
+
+// An instant as the page passes it: milliseconds since the epoch, in a double as JavaScript's
+// numbers are.
+settings::UnixMillis MillisOf(double instant) {
+  if (!std::isfinite(instant) || std::fabs(instant) > 1e15)
     throw rtl::Exception("the clock reads no date and time a file can hold");
-  return instant;
+  return static_cast<settings::UnixMillis>(std::floor(instant));
 }
 
-std::string Digits(const settings::ChoiceSet& choices) {
-  std::string digits;
-  for (const auto option : choices.option)
-    digits += static_cast<char>('0' + option);
-  return digits;
+// The camera's start-up time as the form gives it, in tenths; 0 when the form has none.
+int StartDelayOf(const web::FormFields& form) {
+  const auto text = web::FormField(form, "start-delay");
+  if (!text)
+    return 0;
+  const auto tenths = settings::StartDelayOf(*text);
+  if (!tenths)
+    throw FieldError("start-delay", "The seconds the camera takes to start are a number from 0 "
+                                    "to 30, in tenths of a second at most");
+  return *tenths;
+}
+
+// The lead as the page's form gives it: a whole number of seconds in the range of settings.
+long long LeadOf(const web::FormFields& form) {
+  const std::string text = web::FormField(form, "lead").value_or("0");
+  long long lead = -1;
+  if (text.find_first_not_of("0123456789") == std::string::npos) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), lead);
+    if (error != std::errc() || end != text.data() + text.size())
+      lead = -1;
+  }
+  if (!settings::IsLead(lead))
+    throw FieldError("lead", "The seconds until the camera reads the card are a whole number "
+                             "from 0 to " +
+                                 std::to_string(settings::kMaxLead));
+  return lead;
+}
+
+// The choice set that the form names: each group's key with the number of its option.
+settings::ChoiceSet ChoicesOf(const web::FormFields& form) {
+  settings::ChoiceSet choices;
+  for (const auto& group : settings::ChoiceGroups()) {
+    const auto option = web::FormField(form, group.key).value_or("");
+    if (option.size() != 1 || option[0] < '0' ||
+        static_cast<std::size_t>(option[0] - '0') >= group.optionCount)
+      throw rtl::Exception("the form names no option of " + std::string(group.key));
+    choices[group.group] = static_cast<std::size_t>(option[0] - '0');
+  }
+  return choices;
+}
+
+void AnswerFiles(JsonObject& answer, const std::string& configuration,
+                 const std::string& savedChoices) {
+  answer.Json("files", "[" +
+                           JsonObject()
+                               .Text("name", settings::kConfigurationFileName)
+                               .Bytes("bytes", configuration)
+                               .Close() +
+                           "," +
+                           JsonObject()
+                               .Text("name", settings::kSavedChoicesFileName)
+                               .Bytes("bytes", savedChoices)
+                               .Close() +
+                           "]");
+}
+
+// A command's files for the page's reading of the clock, and the cue they call for: "cue"
+// {"at", "text", "startDelay"} to count down to, or "noCue", the line that says the lead is too
+// short for one; neither with a lead of 0.
+void AnswerCommand(JsonObject& answer, double reading, const web::FormFields& form,
+                   const std::function<void(const settings::DateTimeFields&)>& compose) {
+  const auto lead = LeadOf(form);
+  const auto startDelay = StartDelayOf(form);
+  const web::BrowserTimeZone zone;
+  const auto readingMillis = MillisOf(reading);
+  const auto setting = settings::SettingForReading(zone, readingMillis, lead);
+  compose(setting.fields);
+  if (lead == 0)
+    return;
+  const auto cue = settings::CueOf(setting.instant, startDelay);
+  if (!settings::LeavesTimeForCue(readingMillis, cue)) {
+    answer.Text("noCue", "The lead leaves less than 3 s to switch the camera on: no cue.");
+    return;
+  }
+  answer.Json("cue",
+              JsonObject()
+                  .Number("at", cue)
+                  .Text("text", "Switch the camera on at " +
+                                    settings::TimeOfDayText(settings::CueWallTime(zone, cue)))
+                  .Number("startDelay", startDelay)
+                  .Close());
 }
 
 std::optional<rtl::LineSplitter> savedChoicesLines;
@@ -73,155 +213,196 @@ std::optional<rtl::LineSplitter> savedChoicesLines;
 
 extern "C" {
 
+// Where the page writes the next call's input of `size` bytes.
 EMSCRIPTEN_KEEPALIVE char* zed_input(std::size_t size) {
   return PageExchange().Input(size);
 }
 
-EMSCRIPTEN_KEEPALIVE std::size_t zed_result_count() {
-  return PageExchange().Results().size();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* zed_result_data(std::size_t index) {
-  return PageExchange().Results().at(index).data();
-}
-
-EMSCRIPTEN_KEEPALIVE std::size_t zed_result_size(std::size_t index) {
-  return PageExchange().Results().at(index).size();
-}
-
-// The choice groups as JSON.
-EMSCRIPTEN_KEEPALIVE int zed_model() {
-  return Answer([] { Result(web::ModelJson()); });
-}
-
-// The clock field's text for the local date and time the page read.
-EMSCRIPTEN_KEEPALIVE int zed_clock_text(int year, int month, int day, int hour, int minute,
-                                        int second) {
-  return Answer([&] {
-    Result(
-        settings::ClockText(settings::FieldsOf(Instant(year, month, day, hour, minute, second))));
+// What the page builds its form from: the choice groups, the two files' names, how much of
+// usercfg.txt show reads, and the lead's range.
+EMSCRIPTEN_KEEPALIVE const char* zed_model() {
+  return Answer([](JsonObject& answer, const std::string&) {
+    answer.Json("groups", web::ModelJson())
+        .Json("files", JsonObject()
+                           .Text("configuration", settings::kConfigurationFileName)
+                           .Text("savedChoices", settings::kSavedChoicesFileName)
+                           .Close())
+        .Number("configurationReadLimit", settings::kConfigurationReadLimit)
+        .Json("lead", JsonObject().Number("min", 0).Number("max", settings::kMaxLead).Close())
+        .Json("startDelay",
+              JsonObject().Number("max", settings::kMaxStartDelayTenths / 10).Close());
   });
 }
 
-// Both files of a command, usercfg.txt first, for one reading of the clock plus the lead. For
-// "Create configuration file" the input holds the option of each group as a digit, in the
-// model's group order.
-EMSCRIPTEN_KEEPALIVE int zed_compose(int command, int year, int month, int day, int hour,
-                                     int minute, int second, int lead) {
-  return Answer([&] {
-    if (lead < 0)
-      throw rtl::Exception("the lead is less than 0 seconds");
-    const auto fields =
-        settings::FieldsWithLead(Instant(year, month, day, hour, minute, second), lead);
-    if (static_cast<Command>(command) == Command::Default) {
-      Result(settings::ComposeDefaultConfigurationText(fields));
-      Result(settings::ComposeDefaultSavedChoicesText());
+// {"text"}: the clock field's text for the chosen zone at `now`.
+EMSCRIPTEN_KEEPALIVE const char* zed_clock_text(double now) {
+  return Answer([&](JsonObject& answer, const std::string&) {
+    const web::BrowserTimeZone zone;
+    const auto wall = rtl::WallTimeAt(zone, MillisOf(now) / 1000);
+    if (!rtl::IsValidDateTime(wall))
+      throw rtl::Exception("the clock reads no date and time a file can hold");
+    answer.Text("text", settings::ClockText(settings::FieldsOf(wall)));
+  });
+}
+
+// {"files": [{"name", "bytes"}, ...], "cue"? | "noCue"?}: both files of "Create configuration
+// file", usercfg.txt first, for the page's reading of the clock plus the lead, in the chosen
+// zone. The input is the form: each group's key with its option's number, "lead" and
+// "start-delay".
+EMSCRIPTEN_KEEPALIVE const char* zed_compose(double reading) {
+  return Answer([&](JsonObject& answer, const std::string& input) {
+    const auto form = web::ParseFormText(input);
+    const auto choices = ChoicesOf(form);
+    AnswerCommand(answer, reading, form, [&](const settings::DateTimeFields& fields) {
+      AnswerFiles(answer, settings::ComposeConfigurationText(choices, fields),
+                  settings::ComposeSavedChoicesText(choices));
+    });
+  });
+}
+
+// The same for "Default setting"; of the form only "lead" and "start-delay" count.
+EMSCRIPTEN_KEEPALIVE const char* zed_compose_default(double reading) {
+  return Answer([&](JsonObject& answer, const std::string& input) {
+    AnswerCommand(answer, reading, web::ParseFormText(input),
+                  [&](const settings::DateTimeFields& fields) {
+                    AnswerFiles(answer, settings::ComposeDefaultConfigurationText(fields),
+                                settings::ComposeDefaultSavedChoicesText());
+                  });
+  });
+}
+
+// {"text"?}: how late a cue for `cue` that fired at `now` is, where it is a tenth or more.
+EMSCRIPTEN_KEEPALIVE const char* zed_cue_late(double now, double cue) {
+  return Answer([&](JsonObject& answer, const std::string&) {
+    const auto late = settings::TenthsLate(MillisOf(now), MillisOf(cue));
+    if (late > 0)
+      answer.Text("text", "The browser gave this cue " + settings::TenthsText(late) + " s late.");
+  });
+}
+
+// {"text"}: what the camera's clock reads at `now`, when it was switched on at the cue.
+EMSCRIPTEN_KEEPALIVE const char* zed_cue_after(double now) {
+  return Answer([&](JsonObject& answer, const std::string&) {
+    const web::BrowserTimeZone zone;
+    answer.Text("text", "Switched on at the cue, the camera's clock now reads " +
+                            settings::TimeOfDayText(rtl::WallTimeAt(zone, MillisOf(now) / 1000)) +
+                            ", as this page's does.");
+  });
+}
+
+// {"text"?}: where the chosen zone changes its offset within the next 183 days, the line that
+// says when; the camera keeps its offset. The input is a form with the zone's name, "zone".
+EMSCRIPTEN_KEEPALIVE const char* zed_zone_change(double now) {
+  return Answer([&](JsonObject& answer, const std::string& input) {
+    const auto form = web::ParseFormText(input);
+    const auto name = web::FormField(form, "zone");
+    if (!name)
+      throw rtl::Exception("the zone's change is told with the zone's name");
+    const web::BrowserTimeZone zone;
+    const auto from = MillisOf(now) / 1000;
+    const auto change = rtl::NextOffsetChange(zone, from, from + 183LL * 86400);
+    if (!change)
       return;
-    }
-    const auto digits = PageExchange().InputText();
-    settings::ChoiceSet choices;
-    if (digits.size() != settings::kGroupCount)
-      throw rtl::Exception("a choice set has one option for each of the five groups");
-    for (const auto& group : settings::ChoiceGroups()) {
-      const auto option =
-          static_cast<std::size_t>(digits[static_cast<std::size_t>(group.group)] - '0');
-      if (option >= group.optionCount)
-        throw rtl::Exception("no such option");
-      choices[group.group] = option;
-    }
-    Result(settings::ComposeConfigurationText(choices, fields));
-    Result(settings::ComposeSavedChoicesText(choices));
+    const auto day = rtl::WallTimeAt(zone, *change);
+    answer.Text("text", "The camera keeps this time: it does not change for summer time. In " +
+                            *name + " the clocks change on " + rtl::FormatDateTime("yyyy", day) +
+                            "-" + rtl::FormatDateTime("mm", day) + "-" +
+                            rtl::FormatDateTime("dd", day) + ".");
   });
 }
 
-// The restore of a saved-choices file, read piece by piece: begin, feed each piece as long as
-// the core asks for more, then end with how the file was found.
-EMSCRIPTEN_KEEPALIVE int zed_restore_begin() {
-  return Answer([] { savedChoicesLines.emplace(settings::SavedChoicesLineLimits()); });
+// {"message", "aheadTenths"?}: the check of the camera's clock from the two readings of one
+// frame, the form's "page" and "stamp"; "aheadTenths" where they can be right.
+EMSCRIPTEN_KEEPALIVE const char* zed_check_clock() {
+  return Answer([](JsonObject& answer, const std::string& input) {
+    const auto form = web::ParseFormText(input);
+    const auto page = web::FormField(form, "page");
+    const auto stamp = web::FormField(form, "stamp");
+    if (!page || !stamp)
+      throw rtl::Exception("a check has the page's time and the time stamp");
+    const auto check = settings::CheckCameraClock(*page, *stamp);
+    answer.Text("message", check.message);
+    if (check.aheadTenths)
+      answer.Number("aheadTenths", *check.aheadTenths);
+  });
 }
 
-// 1 while more of the file can change the restore.
-EMSCRIPTEN_KEEPALIVE int zed_restore_feed() {
-  PageExchange().ClearResults();
-  return savedChoicesLines && savedChoicesLines->Feed(PageExchange().InputText()) ? 1 : 0;
+// {"startDelay"?}: the start-up time, as the form's field writes it, that puts right a camera
+// switched on at a cue for `startDelay` tenths and found `ahead` tenths ahead; none outside
+// 0 to 30 s.
+EMSCRIPTEN_KEEPALIVE const char* zed_corrected_start_delay(int startDelay, double ahead) {
+  return Answer([&](JsonObject& answer, const std::string&) {
+    const auto corrected =
+        settings::CorrectedStartDelay(startDelay, static_cast<long long>(std::llround(ahead)));
+    if (corrected)
+      answer.Text("startDelay", settings::TenthsText(*corrected));
+  });
 }
 
-// Results: the restored choice set as digits, which groups the file named ("1" or "0" each),
-// the error as the window shows it (empty without one), and the line that show writes.
-EMSCRIPTEN_KEEPALIVE int zed_restore_end(int found) {
-  return Answer([&] {
+// The restore of a saved-choices file, read piece by piece: begin, feed each piece (the input)
+// as long as the core answers {"more": true}, then end with how the file was found.
+EMSCRIPTEN_KEEPALIVE const char* zed_restore_begin() {
+  return Answer([](JsonObject&, const std::string&) {
+    savedChoicesLines.emplace(settings::SavedChoicesLineLimits());
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zed_restore_feed() {
+  return Answer([](JsonObject& answer, const std::string& input) {
+    answer.Bool("more", savedChoicesLines && savedChoicesLines->Feed(input));
+  });
+}
+
+// {"choices": {KEY: OPTION, ...}, "error"?, "line"}: the option of each group that the file
+// named, the restore's error as the window shows it (where there is one), and the line that
+// show writes for the file.
+EMSCRIPTEN_KEEPALIVE const char* zed_restore_end(int found) {
+  return Answer([&](JsonObject& answer, const std::string&) {
     settings::ChoiceSetHolder holder;
-    std::string error;
-    std::string shown;
-    try {
-      switch (static_cast<Found>(found)) {
-      case Found::Missing:
-        shown = settings::kMissingSavedChoices;
-        break;
-      case Found::Unreadable:
-        throw rtl::OpenError(std::string(settings::kSavedChoicesFileName));
-      case Found::Read: {
-        rtl::TStringList lines;
-        lines.Assign(savedChoicesLines ? savedChoicesLines->Finish() : std::vector<std::string>{});
-        settings::RestoreSavedChoices(lines, holder);
-        shown = settings::RestoredChoicesText(holder);
-        break;
-      }
-      }
-    } catch (const rtl::Exception& failure) {
-      error = rtl::ErrorDisplayText(failure.Message());
-      shown = error;
-    }
+    const auto report = settings::ReportSavedChoices(
+        settings::kSavedChoicesFileName,
+        [&] {
+          return Fetched(found, settings::kSavedChoicesFileName, [] {
+            rtl::TStringList lines;
+            lines.Assign(savedChoicesLines ? savedChoicesLines->Finish()
+                                           : std::vector<std::string>{});
+            return lines;
+          });
+        },
+        holder);
     savedChoicesLines.reset();
-    Result(Digits(holder.Choices()));
-    std::string named;
+    JsonObject choices;
     for (const auto& group : settings::ChoiceGroups())
-      named += holder.Selected(group.group) ? '1' : '0';
-    Result(named);
-    Result(error);
-    Result(std::string(settings::kSavedChoicesFileName) + ": " + shown);
+      if (holder.Selected(group.group))
+        choices.Number(group.key, static_cast<long long>(holder.Choices()[group.group]));
+    answer.Json("choices", choices.Close());
+    if (!report.error.empty())
+      answer.Text("error", report.error);
+    answer.Text("line", report.line);
   });
 }
 
-// How much of usercfg.txt the reader behind show needs: the page reads no more.
-EMSCRIPTEN_KEEPALIVE std::size_t zed_configuration_read_limit() {
-  return settings::kConfigurationReadLimit;
-}
-
-// The line that show writes for usercfg.txt; the input holds the start of the file that the
-// page read, at most zed_configuration_read_limit() bytes.
-EMSCRIPTEN_KEEPALIVE int zed_show_configuration(int found) {
-  return Answer([&] {
-    const std::string name(settings::kConfigurationFileName);
-    std::string shown;
-    try {
-      switch (static_cast<Found>(found)) {
-      case Found::Missing:
-        shown = settings::kMissingConfiguration;
-        break;
-      case Found::Unreadable:
-        throw rtl::OpenError(name);
-      case Found::Read: {
-        const auto text = PageExchange().InputText();
-        shown = settings::ReadingText(settings::ReadConfigurationText(
-            text, text.size() >= settings::kConfigurationReadLimit));
-        break;
-      }
-      }
-    } catch (const rtl::Exception& failure) {
-      shown = rtl::ErrorDisplayText(failure.Message());
-    }
-    Result(name + ": " + shown);
+// {"line"}: the line that show writes for usercfg.txt; the input holds the start of the file
+// that the page read, at most the model's configurationReadLimit bytes.
+EMSCRIPTEN_KEEPALIVE const char* zed_show_configuration(int found) {
+  return Answer([&](JsonObject& answer, const std::string& input) {
+    const auto report = settings::ReportConfiguration(settings::kConfigurationFileName, [&] {
+      return Fetched(found, settings::kConfigurationFileName, [&] { return input; });
+    });
+    answer.Text("line", report.line);
   });
 }
 
-// The message for a file the browser would not write; the input holds the browser's reason.
-// `file` is 0 for usercfg.txt and 1 for Save Config.txt.
-EMSCRIPTEN_KEEPALIVE int zed_write_failure(int file) {
-  return Answer([&] {
-    const auto name =
-        file == 0 ? settings::kConfigurationFileName : settings::kSavedChoicesFileName;
-    Result(rtl::ErrorDisplayText(rtl::EWriteError(name, PageExchange().InputText()).Message()));
+// {"message"}: what the page says of a file the browser would not write. The input is a form
+// with "file", the file's name, and "reason", the browser's.
+EMSCRIPTEN_KEEPALIVE const char* zed_write_failure() {
+  return Answer([](JsonObject& answer, const std::string& input) {
+    const auto form = web::ParseFormText(input);
+    const auto file = web::FormField(form, "file");
+    const auto reason = web::FormField(form, "reason");
+    if (!file || !reason)
+      throw rtl::Exception("a write failure names its file and its reason");
+    answer.Text("message", rtl::ErrorDisplayText(rtl::EWriteError(*file, *reason).Message()));
   });
 }
 

@@ -59,11 +59,11 @@ export async function readStart(folder, name, limit) {
   }
 }
 
-// A file that could not be written: its place in the list, and the browser's error.
+// A file that could not be written: its name, and the browser's error.
 export class WriteError extends Error {
-  constructor(index, cause) {
+  constructor(file, cause) {
     super(cause.message, { cause });
-    this.index = index;
+    this.file = file;
   }
 }
 
@@ -77,7 +77,7 @@ export async function writeFiles(folder, files) {
       await folder.getFileHandle(name);
       existed.push(true);
     } catch (error) {
-      if (error.name !== "NotFoundError") throw new WriteError(index, error);
+      if (error.name !== "NotFoundError") throw new WriteError(name, error);
       existed.push(false);
     }
   }
@@ -92,7 +92,7 @@ export async function writeFiles(folder, files) {
       // The browser writes to a copy beside the file: dropping it leaves the file as it was.
       if (writable) await writable.abort().catch(() => {});
       if (!existed[index]) await folder.removeEntry(name).catch(() => {});
-      throw new WriteError(index, error);
+      throw new WriteError(name, error);
     }
   }
 }

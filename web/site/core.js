@@ -1,73 +1,156 @@
 // The settings core, compiled to WebAssembly: every byte of both files, the restore and the
-// reading of a card come from it. Texts cross as bytes through its exchange.
+// reading of a card come from it.
+//
+// The contract (web/core/Exports.cpp holds the other side):
+// - Each export answers one JSON object in UTF-8. A failure answers {failure, field?}, which
+//   `call` throws as a CoreError: callers get an answer or an exception, never both.
+// - Numbers go as arguments; anything else as the call's input, which `call` writes for that
+//   call alone: a file's bytes (a Uint8Array), or an object of text fields, sent as
+//   application/x-www-form-urlencoded in UTF-8.
+// - A file's bytes come back as base64 and are handed on as a Uint8Array; texts as strings.
+// To add an export: write it in Exports.cpp, then a method below that returns
+// call("name", [numbers], input) or what it makes of that answer.
 import ZedCore from "./zed-core.js";
+import { computerZone, systemZoneName, wallTime } from "./zones.js";
 
 // How the page found a file, as the core takes it.
 export const Found = Object.freeze({ missing: 0, read: 1, unreadable: 2 });
-export const Command = Object.freeze({ create: 0, default: 1 });
 
-const ansi = new TextDecoder("windows-1252");
+// A failure the core answered: its text as the window shows an error, and the form's field it
+// is about, if any.
+export class CoreError extends Error {
+  constructor(message, field) {
+    super(message);
+    this.name = "CoreError";
+    this.field = field;
+  }
+}
+
+// The core could not be loaded; the message says why in plain words.
+export class CoreLoadError extends Error {
+  constructor(message, options) {
+    super(message, options);
+    this.name = "CoreLoadError";
+  }
+}
+
+// The smallest module with an exception tag: valid only where WebAssembly exceptions are,
+// which the core's C++ exceptions need.
+const exceptionProbe = new Uint8Array([
+  0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 0x0d, 3, 1, 0, 0,
+]);
+
+// What the browser lacks that the core needs, or null.
+export function missingFeature() {
+  if (typeof WebAssembly !== "object") return "WebAssembly";
+  if (!WebAssembly.validate(exceptionProbe)) return "WebAssembly exception handling";
+  return null;
+}
+
 const utf8 = new TextDecoder();
-const utf8Encoder = new TextEncoder();
+const encoder = new TextEncoder();
+const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+
+// The core's glue with the core that start.js began to compile, where it did; without it (the
+// single file) the glue compiles the core itself.
+function instantiate() {
+  const compiling = globalThis.zedCoreCompile;
+  if (!compiling) return ZedCore();
+  let failed;
+  const failure = new Promise((_, reject) => {
+    failed = reject;
+  });
+  const instantiateWasm = (imports, receive) => {
+    compiling
+      .then((compiled) => WebAssembly.instantiate(compiled, imports))
+      .then((instance) => receive(instance))
+      .catch(failed);
+    return {};
+  };
+  return Promise.race([ZedCore({ instantiateWasm }), failure]);
+}
 
 export async function loadCore() {
-  const module = await ZedCore();
-  const memory = () => module.HEAPU8;
+  const lacking = missingFeature();
+  if (lacking)
+    throw new CoreLoadError(
+      `This browser cannot run ZED Setup: it lacks ${lacking}. ` +
+        "A current Chrome, Edge, Firefox or Safari has it.",
+    );
+  let module;
+  try {
+    module = await instantiate();
+  } catch (error) {
+    throw new CoreLoadError(`ZED Setup could not load its core: ${error.message || error}.`, {
+      cause: error,
+    });
+  }
 
-  function put(bytes) {
-    const at = module._zed_input(bytes.length);
-    memory().set(bytes, at);
-  }
-  function results() {
-    const all = [];
-    const count = module._zed_result_count();
-    for (let i = 0; i < count; ++i) {
-      const at = module._zed_result_data(i);
-      all.push(memory().slice(at, at + module._zed_result_size(i)));
+  function call(name, numbers = [], input = undefined) {
+    if (input !== undefined) {
+      const bytes =
+        input instanceof Uint8Array ? input : encoder.encode(new URLSearchParams(input).toString());
+      module.HEAPU8.set(bytes, module._zed_input(bytes.length));
     }
-    return all;
+    const at = module[`_zed_${name}`](...numbers);
+    const memory = module.HEAPU8;
+    const answer = JSON.parse(utf8.decode(memory.subarray(at, memory.indexOf(0, at))));
+    if ("failure" in answer) throw new CoreError(answer.failure, answer.field);
+    return answer;
   }
-  function call(name, input, ...args) {
-    if (input) put(input);
-    const failed = module[name](...args) !== 0;
-    return { failed, results: results() };
-  }
-  const fieldsOf = (date) => [date.getFullYear(), date.getMonth() + 1, date.getDate(),
-    date.getHours(), date.getMinutes(), date.getSeconds()];
+  const filesOf = (answer) =>
+    answer.files.map(({ name, bytes }) => ({ name, bytes: bytesOf(bytes) }));
+  // The core's one question to the browser's zone database (web/core/BrowserTimeZone.cpp): the
+  // wall time that the zone of the call shows at an instant, in seconds since the epoch.
+  let zoneOfCall = computerZone;
+  module.zedWallTime = (instant) => wallTime(zoneOfCall, instant * 1000);
+  const inZone = (zone, name, numbers, input) => {
+    zoneOfCall = zone ?? computerZone;
+    return call(name, numbers, input);
+  };
+  // Instants cross as milliseconds since the epoch; a command's { files, cue?, noCue? }.
+  const command = (name) => (form, instant) => {
+    const answer = inZone(form.zone, name, [instant], form);
+    return { ...answer, files: filesOf(answer) };
+  };
 
   return {
-    model() {
-      return JSON.parse(ansi.decode(call("_zed_model").results[0]));
-    },
-    clockText(date) {
-      return ansi.decode(call("_zed_clock_text", null, ...fieldsOf(date)).results[0]);
-    },
-    // Both files of the command at `date` plus `lead` seconds: { files } or { error }.
-    compose(command, digits, date, lead) {
-      const { failed, results } = call("_zed_compose", utf8Encoder.encode(digits), command,
-        ...fieldsOf(date), lead);
-      return failed ? { error: ansi.decode(results[0]) } : { files: results };
-    },
+    // { groups: [{ key, caption, default, options }], files: { configuration, savedChoices },
+    //   configurationReadLimit, lead: { min, max }, startDelay: { max } }
+    model: () => call("model"),
+    // The clock field's text for `zone` at `instant`.
+    clockText: (zone, instant) => inZone(zone, "clock_text", [instant]).text,
+    // Both files, [{ name, bytes }], of "Create configuration file" for `form` ({ KEY: option,
+    // lead, "start-delay", zone }) at `instant` plus the lead, in the form's zone; and the cue
+    // they call for, { at, text, startDelay }, or the line noCue that says there is none.
+    compose: command("compose"),
+    // The same for "Default setting"; of `form` only the lead, the start-up time and the zone
+    // count.
+    composeDefault: command("compose_default"),
+    // How late a cue for the instant `cue` that fired at `now` is, or null.
+    cueLate: (now, cue) => call("cue_late", [now, cue]).text ?? null,
+    // What the camera's clock reads at `now`, switched on at the cue.
+    cueAfter: (zone, now) => inZone(zone, "cue_after", [now]).text,
+    // The line that says when `zone`'s offset changes within half a year, or null.
+    zoneChange: (zone, now) =>
+      inZone(zone, "zone_change", [now], { zone: zone === computerZone ? systemZoneName() : zone })
+        .text ?? null,
+    // { message, aheadTenths? } of the check's two readings.
+    checkClock: (page, stamp) => call("check_clock", [], { page, stamp }),
+    // The start-up time that puts the camera right, as the form writes it, or undefined.
+    correctedStartDelay: (startDelay, ahead) =>
+      call("corrected_start_delay", [startDelay, ahead]).startDelay,
     // Feeds `read` a function that takes each piece of the saved-choices file and says whether
-    // more is wanted; `read` answers how it found the file.
+    // more is wanted; `read` answers how it found the file. { choices: { KEY: option }, error?,
+    // line }.
     async restore(read) {
-      call("_zed_restore_begin");
-      const found = await read((piece) => {
-        put(piece);
-        return module._zed_restore_feed() === 1;
-      });
-      const [digits, named, error, shown] = call("_zed_restore_end", null, found).results
-        .map((bytes) => ansi.decode(bytes));
-      return { digits, named, error, shown };
+      call("restore_begin");
+      const found = await read((piece) => call("restore_feed", [], piece).more);
+      return call("restore_end", [found]);
     },
-    configurationReadLimit() {
-      return module._zed_configuration_read_limit();
-    },
-    showConfiguration(found, start) {
-      return ansi.decode(call("_zed_show_configuration", start, found).results[0]);
-    },
-    writeFailure(file, reason) {
-      return utf8.decode(call("_zed_write_failure", utf8Encoder.encode(reason), file).results[0]);
-    },
+    // The line show writes for usercfg.txt, from the start of the file as the page read it.
+    showConfiguration: (found, start = new Uint8Array()) =>
+      call("show_configuration", [found], start).line,
+    writeFailure: (file, reason) => call("write_failure", [], { file, reason }).message,
   };
 }

@@ -1,12 +1,13 @@
 // Where the page cannot write into a folder: both files as downloads, to copy onto the card.
-const links = () => [document.getElementById("download-configuration"),
-  document.getElementById("download-saved-choices")];
+const links = () => [...document.querySelectorAll("#downloads a[download]")];
 
+// Each { name, bytes } behind the link that downloads a file of that name.
 export function offerDownloads(files) {
-  for (const [index, link] of links().entries()) {
+  for (const link of links()) {
     if (link.href) URL.revokeObjectURL(link.href);
+    const { bytes } = files.find(({ name }) => name === link.download);
     // As bytes: no text encoding may touch what the camera reads.
-    link.href = URL.createObjectURL(new Blob([files[index]], { type: "application/octet-stream" }));
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
   }
   document.getElementById("downloads").hidden = false;
 }

@@ -1,19 +1,47 @@
 // The page: builds the form from the core's model, keeps the clock field current, and runs the
-// two commands into the chosen card folder or as downloads.
-import { Command, loadCore } from "./core.js";
-import { canChooseFolder, chooseFolder, readStart, streamFile, streamFolderFile, WriteError,
-  writeFiles } from "./card.js";
+// two commands into the chosen card folder or as downloads. What the page knows lives in this
+// module's variables; the DOM only shows it.
+import { CoreError, Found, loadCore } from "./core.js";
+import {
+  canChooseFolder,
+  chooseFolder,
+  readStart,
+  streamFile,
+  streamFolderFile,
+  WriteError,
+  writeFiles,
+} from "./card.js";
 import { offerDownloads, withdrawDownloads } from "./downloads.js";
+import { setUpCameraClock } from "./camera-clock.js";
+import { wallClock } from "./countdown.js";
 
-const core = await loadCore();
-const model = core.model();
-const fileNames = ["usercfg.txt", "Save Config.txt"];
 const element = (id) => document.getElementById(id);
 let folder = null;
 
+function announce(text, { error = false } = {}) {
+  const message = element("message");
+  message.classList.toggle("error", error);
+  // A new node, so that a screen reader announces the same text again.
+  message.replaceChildren(document.createTextNode(text));
+}
+
+let core;
+try {
+  core = await loadCore();
+} catch (error) {
+  // Nothing on the page works without the core: no control stays that would do nothing.
+  element("settings").hidden = true;
+  element("restore").hidden = true;
+  announce(error.message, { error: true });
+  document.documentElement.dataset.ready = "failed";
+  throw error;
+}
+const model = core.model();
+const names = model.files;
+
 function buildGroups() {
   const groups = element("groups");
-  for (const [index, group] of model.entries()) {
+  for (const group of model.groups) {
     const fieldset = document.createElement("fieldset");
     const legend = document.createElement("legend");
     legend.textContent = group.caption;
@@ -25,7 +53,6 @@ function buildGroups() {
       radio.name = group.key;
       radio.value = String(option);
       radio.id = `${group.key}-${option}`;
-      radio.dataset.group = String(index);
       label.append(radio, caption);
       fieldset.append(label);
     }
@@ -33,116 +60,138 @@ function buildGroups() {
   }
 }
 
-function select(group, option) {
-  element(`${model[group].key}-${option}`).checked = true;
+// The file names and the lead's range, where the page shows them, as the core has them.
+function showModel() {
+  for (const item of document.querySelectorAll("[data-file]")) {
+    item.textContent = names[item.dataset.file];
+    if (item.hasAttribute("download")) item.download = names[item.dataset.file];
+  }
+  const lead = element("lead");
+  lead.min = String(model.lead.min);
+  lead.max = String(model.lead.max);
+  element("lead-hint").textContent =
+    `${model.lead.min} to ${model.lead.max}: the camera's clock is set this far ahead.`;
+  element("start-delay").max = String(model.startDelay.max);
+}
+
+function select(key, option) {
+  element(`${key}-${option}`).checked = true;
 }
 
 function selectDefaults() {
-  for (const [index, group] of model.entries()) select(index, group.default);
+  for (const group of model.groups) select(group.key, group.default);
 }
 
-// The option of each group as a digit, as the core takes a choice set.
-function choiceDigits() {
-  return model.map((group) =>
-    document.querySelector(`input[name="${group.key}"]:checked`).value).join("");
-}
+// The form as the core takes it: each group's key with its option, the lead, the camera's
+// start-up time and zone.
+const formFields = () => Object.fromEntries(new FormData(element("settings")));
 
-function announce(text, { error = false } = {}) {
-  const message = element("message");
-  message.classList.toggle("error", error);
-  // A new node, so that a screen reader announces the same text again.
-  message.replaceChildren(document.createTextNode(text));
-}
-
-function tickClock() {
-  element("clock").value = core.clockText(new Date());
-  setTimeout(tickClock, 1000 - (Date.now() % 1000));
-}
-
-// Selects what the saved choices name, group by group, as the window's restore does; returns
-// the line that show writes for the file.
+// Selects what the saved choices name, group by group, as the window's restore does, and shows
+// the restore's error; { line, error } of the file.
 async function restore(read) {
   const result = await core.restore(read);
-  for (const [index] of model.entries())
-    if (result.named[index] === "1") select(index, Number(result.digits[index]));
+  for (const [key, option] of Object.entries(result.choices)) select(key, option);
   if (result.error) announce(result.error, { error: true });
-  return result.shown;
+  return result;
 }
 
-async function showCard() {
-  const start = await readStart(folder, fileNames[0], core.configurationReadLimit());
+// Lists what the card's two files hold, in the words of zedcfg show. `savedLine`: the line of
+// Save Config.txt where the caller has just restored it.
+async function showCard(savedLine) {
+  const start = await readStart(folder, names.configuration, model.configurationReadLimit);
   const lines = [core.showConfiguration(start.found, start.bytes)];
-  const saved = await core.restore((take) => streamFolderFile(folder, fileNames[1], take));
-  lines.push(saved.shown);
-  element("card-files").replaceChildren(...lines.map((line) => {
-    const item = document.createElement("li");
-    item.textContent = line;
-    return item;
-  }));
+  lines.push(
+    savedLine ??
+      (await core.restore((take) => streamFolderFile(folder, names.savedChoices, take))).line,
+  );
+  element("card-files").replaceChildren(
+    ...lines.map((line) => {
+      const item = document.createElement("li");
+      item.textContent = line;
+      return item;
+    }),
+  );
   return lines;
 }
 
-function leadSeconds() {
-  const lead = element("lead");
-  if (!lead.checkValidity() || lead.value === "") {
-    announce("The seconds until the camera reads the card are a whole number from 0 to 86400.",
-      { error: true });
-    lead.focus();
-    return null;
-  }
-  return Number(lead.value);
-}
-
-const ejectAdvice = "The browser cannot make a card safe to pull: eject it before you pull it.";
-const fullCardHint = " The card is full: the browser writes each file to a temporary copy " +
+const fullCardHint =
+  " The card is full: the browser writes each file to a temporary copy " +
   "first and finds no room for it. ZedSetup.exe and zedcfg write a full card in place.";
 
-async function run(command) {
-  const lead = leadSeconds();
-  if (lead === null) return;
-  if (command === Command.default) selectDefaults();
-  const composed = core.compose(command, choiceDigits(), new Date(), lead);
-  if (composed.error) {
-    announce(composed.error, { error: true });
-    return;
-  }
+// What the browser wrote may still be on its way to the card, and the page cannot wait for it.
+const showEject = () => {
+  element("eject").hidden = false;
+};
+
+// Runs a command with the files that `compose` makes of the form at this instant.
+async function run(compose) {
+  cameraClock.begin();
+  const answer = compose(formFields(), wallClock());
+  const { files } = answer;
   if (!folder) {
-    offerDownloads(composed.files);
-    announce("Both files are ready to download. Copy them to the card's top folder.");
+    offerDownloads(files);
+    announce(
+      [
+        "Both files are ready to download. Copy them to the card's top folder.",
+        cameraClock.cue(answer),
+      ]
+        .filter(Boolean)
+        .join(" "),
+    );
     return;
   }
   try {
-    await writeFiles(folder, composed.files.map((bytes, index) => ({ name: fileNames[index], bytes })));
+    await writeFiles(folder, files);
   } catch (error) {
     if (!(error instanceof WriteError)) throw error;
     const full = error.cause.name === "QuotaExceededError";
-    announce(core.writeFailure(error.index, error.cause.message) + (full ? fullCardHint : ""),
-      { error: true });
+    announce(core.writeFailure(error.file, error.cause.message) + (full ? fullCardHint : ""), {
+      error: true,
+    });
+    // The files before the one that failed are written.
+    if (error.file !== files[0].name) showEject();
     await showCard();
     return;
   }
   const lines = await showCard();
-  // The browser cannot flush what it wrote to the card; only the system's eject does.
-  announce(`Both files written to ${folder.name}. ${lines.join(" ")} ${ejectAdvice}`);
+  announce(
+    [`Both files written to ${folder.name}.`, ...lines, cameraClock.cue(answer)]
+      .filter(Boolean)
+      .join(" "),
+  );
+  showEject();
+}
+
+// A new version of the page has taken over from the one shown: said once no command runs, and
+// loaded only when the user asks.
+let running = 0;
+let updated = false;
+function offerUpdate() {
+  if (updated && running === 0) element("update").hidden = false;
 }
 
 // Keeps the page usable whatever a command meets: the error is shown and the buttons work again.
 function command(button, action) {
   button.addEventListener("click", async () => {
+    running += 1;
     const form = element("settings");
     const buttons = document.querySelectorAll(".commands button");
     form.setAttribute("aria-busy", "true");
     for (const each of buttons) each.disabled = true;
+    let focus = button;
     try {
       await action();
     } catch (error) {
       announce(String(error.message || error), { error: true });
+      if (error instanceof CoreError && error.field) focus = element(error.field);
     } finally {
       for (const each of buttons) each.disabled = false;
-      button.focus();
+      focus.focus();
       form.setAttribute("aria-busy", "false");
       // How many commands have ended: what a test or a benchmark waits for.
       form.dataset.ended = String(Number(form.dataset.ended || 0) + 1);
+      running -= 1;
+      offerUpdate();
     }
   });
 }
@@ -152,19 +201,27 @@ async function useFolder(chosen) {
   withdrawDownloads();
   element("folder-name").textContent = folder.name;
   element("card").hidden = false;
+  element("eject").hidden = true;
   element("restore").hidden = true;
   announce("");
-  await restore((take) => streamFolderFile(folder, fileNames[1], take));
-  const lines = await showCard();
-  if (!element("message").classList.contains("error"))
-    announce(`Card folder ${folder.name}: ${lines.join(" ")}`);
+  const restored = await restore((take) => streamFolderFile(folder, names.savedChoices, take));
+  const lines = await showCard(restored.line);
+  if (!restored.error) announce(`Card folder ${folder.name}: ${lines.join(" ")}`);
 }
 
 buildGroups();
+showModel();
 selectDefaults();
-tickClock();
-command(element("create"), () => run(Command.create));
-command(element("default"), () => run(Command.default));
+const cameraClock = setUpCameraClock(core, { announce });
+cameraClock.start();
+command(element("create"), () => run(core.compose));
+command(element("default"), () =>
+  run((form, instant) => {
+    const answer = core.composeDefault(form, instant);
+    selectDefaults();
+    return answer;
+  }),
+);
 if (canChooseFolder()) {
   const choose = element("choose");
   choose.hidden = false;
@@ -183,10 +240,18 @@ element("restore-file").addEventListener("change", async (event) => {
   const [file] = event.target.files;
   if (!file) return;
   announce("");
-  const shown = await restore((take) => streamFile(file, take));
-  if (!element("message").classList.contains("error")) announce(shown);
+  const restored = await restore((take) => streamFile(file, take));
+  if (!restored.error) announce(restored.line);
 });
-if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+  // Without a worker at load this is the first visit, whose worker takes over as it starts.
+  const updates = Boolean(navigator.serviceWorker.controller);
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    updated = updates;
+    offerUpdate();
+  });
+  element("reload").addEventListener("click", () => location.reload());
   navigator.serviceWorker.register("sw.js").catch(() => {});
+}
 document.documentElement.dataset.ready = "true";
 performance.mark("zed-ready");

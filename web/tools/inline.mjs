@@ -1,27 +1,29 @@
-// node inline.mjs SITE CORE OUT: the page as one file that works opened from a folder, where a
-// page may fetch nothing: the style, the modules and the core (CORE, its wasm inline as base64)
-// inside the HTML, joined in the order of their imports, under a policy that allows exactly
-// these inline parts by their hashes.
+// node inline.mjs SITE CORE OUT MODULE...: the page as one file that works opened from a folder,
+// where a page may fetch nothing: the style, the core (CORE, its wasm inline as base64) and the
+// page's MODULEs (in the order of their imports) inside the HTML, joined as the served page's
+// script is, under a policy that allows exactly these inline parts by their hashes.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { basename, join } from "node:path";
+import { joinModules } from "./modules.mjs";
 
-const [site, core, out] = process.argv.slice(2);
-const modules = ["core.js", "card.js", "downloads.js", "main.js"];
+const [site, core, out, ...modules] = process.argv.slice(2);
 
-// The modules share one scope once joined: their imports go, and so does the word export.
-const unmodule = (text) => text
-  .replace(/^import\s[\s\S]*?\sfrom\s+"[^"]+";\s*$/gm, "")
-  .replace(/^export default \w+;\s*$/gm, "")
-  .replace(/^export (?=(async |const |function |class |let ))/gm, "");
-
-const script = [readFileSync(core, "utf8"), ...modules.map((name) => readFileSync(join(site, name), "utf8"))]
-  .map(unmodule).join("\n");
+const script = joinModules([
+  { name: basename(core), text: readFileSync(core, "utf8") },
+  ...modules.map((file) => ({ name: basename(file), text: readFileSync(file, "utf8") })),
+]);
 const style = readFileSync(join(site, "style.css"), "utf8");
 const hash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
-const policy = [`default-src 'none'`, `script-src ${hash(script)} 'wasm-unsafe-eval'`,
-  `connect-src data:`, `style-src ${hash(style)}`, `img-src data:`, `base-uri 'none'`,
-  `form-action 'none'`].join("; ");
+const policy = [
+  `default-src 'none'`,
+  `script-src ${hash(script)} 'wasm-unsafe-eval'`,
+  `connect-src data:`,
+  `style-src ${hash(style)}`,
+  `img-src data:`,
+  `base-uri 'none'`,
+  `form-action 'none'`,
+].join("; ");
 
 const icon = readFileSync(join(site, "icon-192.png")).toString("base64");
 let html = readFileSync(join(site, "index.html"), "utf8");
@@ -29,11 +31,21 @@ const replace = (pattern, by) => {
   if (!pattern.test(html)) throw new Error(`inline.mjs: no ${pattern} in index.html`);
   html = html.replace(pattern, () => by);
 };
-replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/,
-  `<meta http-equiv="Content-Security-Policy" content="${policy}">`);
-replace(/<link rel="manifest"[^>]*>\n/, "");
-html = html.replace(/<link rel="(modulepreload|preload)"[^>]*>\n/g, "");
-replace(/<link rel="icon"[^>]*>/, `<link rel="icon" href="data:image/png;base64,${icon}" type="image/png">`);
+replace(
+  /<meta http-equiv="Content-Security-Policy" content="[^"]*"[^>]*>/,
+  `<meta http-equiv="Content-Security-Policy" content="${policy}">`,
+);
+replace(/<link rel="manifest"[^>]*>\n\s*/, "");
+replace(/<link rel="preload"[^>]*>\n\s*/, "");
+// The glue compiles the inline core itself.
+replace(/<script src="start.js"[^>]*><\/script>\n\s*/, "");
+replace(
+  /<link rel="icon"[^>]*>/,
+  `<link rel="icon" href="data:image/png;base64,${icon}" type="image/png">`,
+);
 replace(/<link rel="stylesheet"[^>]*>/, `<style>${style}</style>`);
-replace(/<script type="module" src="main.js"><\/script>/, `<script type="module">${script}</script>`);
+replace(
+  /<script type="module" src="page.js"><\/script>/,
+  `<script type="module">${script}</script>`,
+);
 writeFileSync(out, html);

@@ -33,7 +33,11 @@ for (const file of process.argv.slice(2)) {
     const type = png.toString("latin1", at + 4, at + 8);
     const body = png.subarray(at + 8, at + 8 + length);
     if (type === "IDAT") data.push(body);
-    else if (type === "IEND") parts.push(chunk("IDAT", deflateSync(inflateSync(Buffer.concat(data)), { level: 9 })), chunk(type, body));
+    else if (type === "IEND")
+      parts.push(
+        chunk("IDAT", deflateSync(inflateSync(Buffer.concat(data)), { level: 9 })),
+        chunk(type, body),
+      );
     else parts.push(chunk(type, body));
     at += 12 + length;
   }

@@ -26,5 +26,7 @@ document.getElementById("create").addEventListener("click", async () => {
     await writable.close();
   }
 });
+// Behind a service worker as simple as the page's, when the benchmark asks for it.
+if (location.search === "?sw") navigator.serviceWorker.register("sw.js");
 document.documentElement.dataset.ready = "true";
 performance.mark("zed-ready");

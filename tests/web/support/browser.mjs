@@ -28,7 +28,8 @@ export async function launch() {
 
 // The picker's stand-in: the folder "card" of the origin-private file system, which has the
 // same handles as a folder the user picks. `window.zedCardFaults` makes chosen calls of chosen
-// files fail with a DOMException of that name, and `window.zedCardLog` records what was done.
+// files fail with a DOMException of that name, `window.zedCardLog` records what was written and
+// `window.zedCardReads` what was read; a promise in `window.zedCardHold` holds every write.
 function standInPicker() {
   const fail = (name) => Promise.reject(new DOMException(`${name} in the test's stand-in`, name));
   const wrapFile = (handle) => ({
@@ -36,9 +37,12 @@ function standInPicker() {
     name: handle.name,
     async getFile() {
       const fault = window.zedCardFaults?.[handle.name]?.getFile;
+      window.zedCardReads?.push(handle.name);
       return fault ? fail(fault) : handle.getFile();
     },
     async createWritable(options) {
+      // A test may hold every write here until it lets them go.
+      await window.zedCardHold;
       const fault = window.zedCardFaults?.[handle.name]?.createWritable;
       if (fault) return fail(fault);
       const writable = await handle.createWritable(options);
@@ -56,7 +60,7 @@ function standInPicker() {
   window.showDirectoryPicker = async () => {
     const root = await navigator.storage.getDirectory();
     const card = await root.getDirectoryHandle("card", { create: true });
-    if (!window.zedCardFaults && !window.zedCardLog) return card;
+    if (!window.zedCardFaults && !window.zedCardLog && !window.zedCardReads) return card;
     return {
       kind: "directory",
       name: card.name,
@@ -66,11 +70,18 @@ function standInPicker() {
   };
 }
 
-// Local date and time as the page's clock reads them: fixed, or running on from there.
+// The page's clock: local date and time [y, m, d, h, n, s], or an instant (milliseconds since
+// the epoch) where local fields would be ambiguous; fixed, or running on from there.
+// `window.zedPinClock(instant)` pins it again, to an instant.
 export function pinClock(fields, running) {
   const RealDate = Date;
-  const start = RealDate.now();
-  const base = new RealDate(fields[0], fields[1] - 1, fields[2], fields[3], fields[4], fields[5]).getTime();
+  let start = RealDate.now();
+  let base = typeof fields === "number" ? fields
+    : new RealDate(fields[0], fields[1] - 1, fields[2], fields[3], fields[4], fields[5]).getTime();
+  window.zedPinClock = (instant) => {
+    start = RealDate.now();
+    base = instant;
+  };
   class PinnedDate extends RealDate {
     constructor(...args) {
       super(...(args.length ? args : [PinnedDate.now()]));
@@ -82,7 +93,7 @@ export function pinClock(fields, running) {
   globalThis.Date = PinnedDate;
 }
 
-// A page in a context of its own. Options: clock [y, m, d, h, n, s] (pinned), running (the
+// A page in a context of its own. Options: clock (pinned, as pinClock takes it), running (the
 // pinned clock goes on), timeZone, picker: false for a browser without the folder API,
 // "native" for the browser's own picker.
 export async function openPage(browser, url, { clock, running = false, timeZone = "Europe/Berlin",
@@ -159,4 +170,12 @@ export async function readCard(page) {
   });
   return Object.fromEntries(Object.entries(entries).map(([name, bytes]) =>
     [name, bytes === "folder" ? bytes : Buffer.from(bytes)]));
+}
+
+// The DateTime line of a usercfg.txt's bytes, and the instant it names read as UTC's wall time.
+export const dateTimeLine = (bytes) => bytes.toString("latin1").split("\r\n")
+  .find((line) => line.startsWith("DateTime="));
+export function utcInstantOf(line) {
+  const [, y, m, d, h, n, s] = line.match(/=(\d+)\/(\d+)\/(\d+)-(\d+):(\d+):(\d+)/).map(Number);
+  return Date.UTC(y, m - 1, d, h, n, s);
 }

@@ -3,7 +3,7 @@ import { readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
-const repo = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "..");
+export const repo = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "..");
 export const buildDir = process.env.ZED_WEB_BUILD || join(repo, "build", "web");
 export const siteDir = join(buildDir, "site");
 export const singleFile = join(buildDir, "zed-setup.html");

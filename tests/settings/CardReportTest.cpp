@@ -1,0 +1,114 @@
+#include "settings/CardReport.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "rtl/Exception.h"
+#include "settings/DateTimeFields.h"
+#include "support/ExpectedFiles.h"
+
+namespace {
+
+// What a front-end fetched: the bytes, none, or a read that failed with this message.
+struct Fetch {
+  std::optional<std::string> bytes;
+  std::string failure;
+};
+
+const std::string kDefault = testing_support::DefaultConfigurationText("2026/12/16-10:20:30");
+
+struct ConfigurationCase {
+  const char* name;
+  Fetch fetch;
+  std::string line;
+  bool good;
+  std::string error;
+};
+
+const ConfigurationCase kConfigurationCases[] = {
+    {"Missing", {std::nullopt, ""}, "card/usercfg.txt: missing", false, ""},
+    {"Default",
+     {kDefault, ""},
+     "card/usercfg.txt: default configuration; clock 2026-12-16 10:20:30",
+     true,
+     ""},
+    {"Foreign",
+     {"VideoSize=9\r\n", ""},
+     "card/usercfg.txt: not written by this program: line 1 \"VideoSize=9\"",
+     false,
+     ""},
+    {"Unreadable",
+     {std::nullopt, "Cannot open file card/usercfg.txt"},
+     "card/usercfg.txt: Cannot open file card/usercfg.txt.",
+     false,
+     "Cannot open file card/usercfg.txt."},
+};
+
+class ConfigurationReports : public testing::TestWithParam<ConfigurationCase> {};
+
+TEST_P(ConfigurationReports, SayWhatTheFileHoldsAndWhetherItIsGood) {
+  const auto& wanted = GetParam();
+  const auto report = settings::ReportConfiguration("card/usercfg.txt", [&] {
+    if (!wanted.fetch.failure.empty())
+      throw rtl::EFOpenError(wanted.fetch.failure);
+    return wanted.fetch.bytes;
+  });
+  EXPECT_EQ(report.line, wanted.line);
+  EXPECT_EQ(report.good, wanted.good);
+  EXPECT_EQ(report.error, wanted.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(CardReport, ConfigurationReports, testing::ValuesIn(kConfigurationCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ReportConfiguration, CallsALongStartCut) {
+  const auto report = settings::ReportConfiguration(
+      "usercfg.txt", [] { return std::optional<std::string>(std::string(300, 'x')); });
+  EXPECT_EQ(report.line,
+            "usercfg.txt: not written by this program: line 1 \"" + std::string(40, 'x') + "\"...");
+}
+
+TEST(ReportSavedChoices, RestoresWhatItCanAndNamesTheMissingLine) {
+  const auto lines = [](std::vector<std::string> texts) {
+    rtl::TStringList list;
+    list.Assign(std::move(texts));
+    return std::optional<rtl::TStringList>(list);
+  };
+  settings::ChoiceSetHolder whole;
+  auto report = settings::ReportSavedChoices(
+      "Save Config.txt",
+      [&] {
+        return lines({"VideoSize=3", "VideoQuality=1", "Color=2", "Flicker=1", "TimeStamp=3"});
+      },
+      whole);
+  EXPECT_EQ(report.line, "Save Config.txt: 720p@60, Fine, 60Hz, Pale, Disable");
+  EXPECT_TRUE(report.good);
+  EXPECT_EQ(report.error, "");
+
+  settings::ChoiceSetHolder none;
+  report = settings::ReportSavedChoices(
+      "Save Config.txt", [] { return std::optional<rtl::TStringList>(); }, none);
+  EXPECT_EQ(report.line, "Save Config.txt: missing: defaults");
+  EXPECT_TRUE(report.good);
+
+  settings::ChoiceSetHolder part;
+  report = settings::ReportSavedChoices(
+      "Save Config.txt", [&] { return lines({"VideoSize=1"}); }, part);
+  EXPECT_FALSE(report.good);
+  EXPECT_EQ(report.line, "Save Config.txt: " + report.error);
+  EXPECT_NE(report.error, "");
+}
+
+TEST(IsLead, HoldsZeroToADay) {
+  EXPECT_FALSE(settings::IsLead(-1));
+  EXPECT_TRUE(settings::IsLead(0));
+  EXPECT_TRUE(settings::IsLead(settings::kMaxLead));
+  EXPECT_EQ(settings::kMaxLead, 86400);
+  EXPECT_FALSE(settings::IsLead(settings::kMaxLead + 1));
+}
+
+} // namespace

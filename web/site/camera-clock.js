@@ -1,0 +1,109 @@
+// The camera's clock on the page: the zone it keeps, the camera's start-up time and the sound
+// choice (remembered on this device), the cue after a command that wrote the files, and the
+// check of the clock the camera then keeps. The arithmetic is the core's.
+import { setUpCheck } from "./check.js";
+import { CoreError } from "./core.js";
+import { startCountdown, stopCountdown, wallClock } from "./countdown.js";
+import { recall, remember } from "./stored.js";
+import { prepareTone } from "./tone.js";
+import { setUpZoneChoice } from "./zone-choice.js";
+
+const clockPart = (id) => document.getElementById(id);
+
+export function setUpCameraClock(core, { announce }) {
+  const startDelay = clockPart("start-delay");
+  const sound = clockPart("sound");
+  startDelay.value = recall("start-delay") ?? startDelay.value;
+  sound.checked = recall("sound") !== "off";
+  startDelay.addEventListener("change", () => remember("start-delay", startDelay.value));
+  sound.addEventListener("change", () => remember("sound", sound.checked ? "on" : "off"));
+
+  const showZoneChange = () => {
+    const notice = core.zoneChange(choice.zone(), wallClock());
+    clockPart("zone-change").textContent = notice ?? "";
+    clockPart("zone-change").hidden = !notice;
+  };
+  const choice = setUpZoneChoice(clockPart("zone"), () => {
+    showZoneChange();
+    tick();
+  });
+
+  // The clock field, each second of the chosen zone; an error is said once, not at every tick.
+  let ticking = 0;
+  let clockError = null;
+  const tick = () => {
+    clearTimeout(ticking);
+    const now = wallClock();
+    try {
+      clockPart("clock").value = core.clockText(choice.zone(), now);
+      clockError = null;
+    } catch (error) {
+      if (!(error instanceof CoreError)) throw error;
+      clockPart("clock").value = "";
+      if (clockError !== error.message) announce(error.message, { error: true });
+      clockError = error.message;
+    } finally {
+      ticking = setTimeout(tick, 1000 - (now % 1000));
+    }
+  };
+
+  // The start-up time of the last cue that came, which the check can correct.
+  let cuedDelay = null;
+  setUpCheck({
+    zone: choice.zone,
+    compare(pageTime, stamp) {
+      const check = core.checkClock(pageTime, stamp);
+      const measured = check.aheadTenths !== undefined;
+      const corrected =
+        measured && cuedDelay !== null
+          ? core.correctedStartDelay(cuedDelay, check.aheadTenths)
+          : undefined;
+      return {
+        text: check.message,
+        error: !measured,
+        correct:
+          corrected === undefined
+            ? null
+            : () => {
+                startDelay.value = corrected;
+                remember("start-delay", corrected);
+                announce(`Seconds the camera takes to start: ${corrected}.`);
+              },
+      };
+    },
+  });
+
+  return {
+    start() {
+      tick();
+      // Once the page is ready: what costs the browser's zone database its first look.
+      setTimeout(() => {
+        choice.labelFirst();
+        showZoneChange();
+      }, 0);
+    },
+    // A command begins: its click is the gesture that lets the page sound at the cue.
+    begin() {
+      stopCountdown();
+      if (sound.checked) prepareTone();
+    },
+    // The command wrote `answer`'s files: the cue they call for, and what to say of it.
+    cue(answer) {
+      if (answer.noCue) return answer.noCue;
+      if (!answer.cue) return "";
+      const zone = choice.zone();
+      const { at, text, startDelay: delay } = answer.cue;
+      startCountdown({
+        at,
+        heading: text,
+        sound: sound.checked,
+        late: (now) => core.cueLate(now, at),
+        after: () => core.cueAfter(zone, wallClock()),
+        onCue: () => {
+          cuedDelay = delay;
+        },
+      });
+      return `${text}.`;
+    },
+  };
+}
