@@ -97,8 +97,8 @@ settings::ConfigurationTexts Write(const Request& request, const std::string& fo
   return texts;
 }
 
-settings::ConfigurationTexts WriteDefault(const std::string& folder,
-                                          const settings::DateTimeFields& fields, Printer& printer) {
+settings::ConfigurationTexts
+WriteDefault(const std::string& folder, const settings::DateTimeFields& fields, Printer& printer) {
   auto texts = settings::ComposeDefaultConfigurationFiles(fields);
   settings::WriteConfigurationTexts(folder, texts);
   printer.Line(Shown(folder) + ": " + settings::DefaultText(fields));

@@ -23,8 +23,8 @@ struct Request {
   std::shared_ptr<const rtl::TimeZone> zone; // whose wall time is written: --zone or the local
   bool cue = false;                          // --cue: count down to switching the camera on
   int startDelayTenths = 0;                  // --start-delay
-  std::vector<std::string> folders; // none: the working folder, or with `cards` the cards
-  bool cards = false;               // --cards: every mounted card, in place of folders
+  std::vector<std::string> folders;          // none: the working folder, or with `cards` the cards
+  bool cards = false;                        // --cards: every mounted card, in place of folders
 };
 
 } // namespace cli

@@ -138,13 +138,28 @@ TEST_F(ZedcfgCommandLine, HelpListsTheCommandsAndEveryValue) {
   const auto run = Run({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  for (const char* text :
-       {"zedcfg write   [CHOICES] [CLOCK] [FOLDER...]", "zedcfg default [CLOCK] [FOLDER...]",
-        "zedcfg show    [FOLDER...]", "zedcfg --help | --version", "zedcfg cards", "--cards",
-        "Eject", "--lead", "--at", "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DDTHH:MM:SS", "--zone ZONE",
-        "UTC+HH:MM", "--cue", "--start-delay SECONDS", "130", "86400", "--video-size 1080p30|720p60",
-        "--quality super-fine|fine", "--flicker 50hz|60hz", "--color natural|vivid|pale",
-        "--time-stamp enable|disable"})
+  for (const char* text : {"zedcfg write   [CHOICES] [CLOCK] [FOLDER...]",
+                           "zedcfg default [CLOCK] [FOLDER...]",
+                           "zedcfg show    [FOLDER...]",
+                           "zedcfg --help | --version",
+                           "zedcfg cards",
+                           "--cards",
+                           "Eject",
+                           "--lead",
+                           "--at",
+                           "YYYY-MM-DD HH:MM:SS",
+                           "YYYY-MM-DDTHH:MM:SS",
+                           "--zone ZONE",
+                           "UTC+HH:MM",
+                           "--cue",
+                           "--start-delay SECONDS",
+                           "130",
+                           "86400",
+                           "--video-size 1080p30|720p60",
+                           "--quality super-fine|fine",
+                           "--flicker 50hz|60hz",
+                           "--color natural|vivid|pale",
+                           "--time-stamp enable|disable"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
   EXPECT_EQ(Run({"write", "--help"}).out, run.out);
   EXPECT_EQ(Run({"show", "card", "--help"}).out, run.out);
