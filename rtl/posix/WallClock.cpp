@@ -45,7 +45,11 @@ WallClockWait::WallClockWait() {
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
-  ::sigaction(SIGINT, &action, &previousAction);
+  ::sigaction(SIGINT, nullptr, &previousAction);
+  // A shell starts a background job with SIGINT ignored, so that Ctrl-C at the terminal is not
+  // for it: that choice stands.
+  if (previousAction.sa_handler != SIG_IGN)
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 WallClockWait::~WallClockWait() {

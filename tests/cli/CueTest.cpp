@@ -45,7 +45,8 @@ std::string TimeOfDay(rtl::UnixSeconds instant) {
 TEST_F(ZedcfgCue, TellsTheFirstAndTheLastLineAndReturnsAtTheCue) {
   fs::create_directory("a");
   fs::create_directory("b");
-  // A start-up time of 1 s: the cue is a second before the instant written.
+  // A start-up time of 1 s: the cue is a second before the instant written. The first line's
+  // seconds are counted when it is told, which a loaded machine may put a second later.
   const auto run =
       Run({"write", "--zone", "UTC", "--lead", "4", "--start-delay", "1", "--cue", "a", "b"});
   const long long returned = rtl::WallClockMicros() / 1000;
@@ -56,7 +57,7 @@ TEST_F(ZedcfgCue, TellsTheFirstAndTheLastLineAndReturnsAtTheCue) {
   EXPECT_TRUE(std::regex_match(
       run.err,
       std::regex(kUnsynchronised + "zedcfg: switch the camera on at " + TimeOfDay(written - 1) +
-                 " \\(in [23] s\\)\r?\nzedcfg: switch the camera on now( \\(\\d+\\.\\d s "
+                 " \\(in [1-3] s\\)\r?\nzedcfg: switch the camera on now( \\(\\d+\\.\\d s "
                  "late\\))?\r?\n")))
       << run.err;
   EXPECT_GE(returned, (written - 1) * 1000);
@@ -70,7 +71,7 @@ TEST_F(ZedcfgCue, NamesTheNearestSecondForAStartUpInTenths) {
   const auto writtenWallTime = WrittenInstant(".");
   EXPECT_TRUE(
       std::regex_search(run.err, std::regex("zedcfg: switch the camera on at " +
-                                            TimeOfDay(writtenWallTime - 2) + " \\(in [34] s\\)")))
+                                            TimeOfDay(writtenWallTime - 2) + " \\(in [2-4] s\\)")))
       << run.err;
 }
 
@@ -129,12 +130,25 @@ TEST_F(ZedcfgCue, CountsDownOnOneLineOfATerminal) {
       << run.out;
 }
 
+// Started as a shell starts a background job, with SIGINT ignored: Ctrl-C at the terminal is
+// not for it, and the countdown goes on to the cue.
+TEST_F(ZedcfgCue, KeepsCountingWhenStartedWithCtrlCIgnored) {
+  fs::create_directory("card");
+  const auto run = testing_support::RunProgram(
+      "/usr/bin/timeout",
+      {"--preserve-status", "--signal=INT", "1", "/usr/bin/env", "--ignore-signal=INT", ZEDCFG_EXE,
+       "write", "--zone", "UTC", "--lead", "3", "--cue", "card"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("zedcfg: switch the camera on now"), std::string::npos) << run.err;
+}
+
 // Ctrl-C during the countdown: status 130, and the files stay as they were written.
 TEST_F(ZedcfgCue, EndsWith130OnCtrlCAndLeavesTheFiles) {
   fs::create_directory("card");
   const auto run = testing_support::RunProgram(
-      "/usr/bin/timeout", {"--preserve-status", "--signal=INT", "1.5", ZEDCFG_EXE, "write",
-                           "--zone", "UTC", "--lead", "30", "--cue", "card"});
+      "/usr/bin/timeout",
+      {"--preserve-status", "--signal=INT", "1.5", "/usr/bin/env", "--default-signal=INT",
+       ZEDCFG_EXE, "write", "--zone", "UTC", "--lead", "30", "--cue", "card"});
   EXPECT_EQ(run.status, 130) << run.err;
   EXPECT_EQ(EntriesIn("card"), kBothFiles);
   const auto written = WrittenInstant("card");

@@ -211,8 +211,8 @@ TEST_F(ZedcfgFolders, RefuseANameWithALoneSurrogateRatherThanUseAnotherFolder) {
       const std::string shown = half.halves.size() == 3 ? replaced : replaced + "\xEF\xBF\xBD";
       EXPECT_EQ(run.err, "zedcfg: " + shown +
                              ": not a name zedcfg can use: it holds half of a UTF-16 surrogate "
-                             "pair (shown as U+FFFD)\nusage: zedcfg write|default|show [OPTIONS] "
-                             "[FOLDER...]; zedcfg --help tells more\n")
+                             "pair (shown as U+FFFD)\n" +
+                             kUsageLine)
           << half.name;
     }
   }
