@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 
+#include "rtl/HexDigit.h"
+
 namespace cli {
 
 namespace {
@@ -45,16 +47,6 @@ bool IsOctal(char c) {
   return c >= '0' && c <= '7';
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 struct FolderCloser {
   void operator()(DIR* folder) const { ::closedir(folder); }
 };
@@ -64,8 +56,8 @@ std::string UnescapedLinkName(const std::string& name) {
   std::string text;
   for (std::size_t at = 0; at < name.size(); ++at) {
     if (name[at] == '\\' && at + 3 < name.size() && name[at + 1] == 'x' &&
-        HexDigit(name[at + 2]) >= 0 && HexDigit(name[at + 3]) >= 0) {
-      text += static_cast<char>(HexDigit(name[at + 2]) * 16 + HexDigit(name[at + 3]));
+        rtl::HexDigit(name[at + 2]) >= 0 && rtl::HexDigit(name[at + 3]) >= 0) {
+      text += static_cast<char>(rtl::HexDigit(name[at + 2]) * 16 + rtl::HexDigit(name[at + 3]));
       at += 3;
     } else {
       text += name[at];

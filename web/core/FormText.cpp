@@ -3,20 +3,11 @@
 #include <algorithm>
 
 #include "rtl/Exception.h"
+#include "rtl/HexDigit.h"
 
 namespace web {
 
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
 
 std::string Decoded(std::string_view text) {
   std::string decoded;
@@ -26,8 +17,8 @@ std::string Decoded(std::string_view text) {
     } else if (text[at] != '%') {
       decoded += text[at];
     } else {
-      const int high = at + 2 < text.size() ? HexDigit(text[at + 1]) : -1;
-      const int low = high < 0 ? -1 : HexDigit(text[at + 2]);
+      const int high = at + 2 < text.size() ? rtl::HexDigit(text[at + 1]) : -1;
+      const int low = high < 0 ? -1 : rtl::HexDigit(text[at + 2]);
       if (low < 0)
         throw rtl::Exception("the page's input holds a malformed escape");
       decoded += static_cast<char>(high << 4 | low);
