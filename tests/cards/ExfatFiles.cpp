@@ -45,7 +45,8 @@ public:
 
   std::uint8_t Byte(std::uint64_t at) const { return static_cast<std::uint8_t>(bytes_.at(at)); }
   std::uint32_t Word(std::uint64_t at) const {
-    return Byte(at) | Byte(at + 1) << 8 | Byte(at + 2) << 16 | std::uint32_t{Byte(at + 3)} << 24;
+    return std::uint32_t{Byte(at)} | std::uint32_t{Byte(at + 1)} << 8 |
+           std::uint32_t{Byte(at + 2)} << 16 | std::uint32_t{Byte(at + 3)} << 24;
   }
 
 private:
@@ -90,8 +91,8 @@ std::vector<Entry> Entries(const std::string& folder) {
       entries.back().first = static_cast<std::uint32_t>(Long(folder, at + 20));
     } else if (type == 0xC1 && !entries.empty()) {
       for (std::size_t i = 2; i < 32; i += 2) {
-        const unsigned unit = static_cast<std::uint8_t>(folder[at + i]) |
-                              static_cast<std::uint8_t>(folder[at + i + 1]) << 8;
+        const unsigned unit = unsigned{static_cast<std::uint8_t>(folder[at + i])} |
+                              unsigned{static_cast<std::uint8_t>(folder[at + i + 1])} << 8;
         if (unit == 0)
           break;
         entries.back().name += unit < 0x80 ? static_cast<char>(unit) : '?';
