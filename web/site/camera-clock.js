@@ -82,10 +82,9 @@ export function setUpCameraClock(core, { announce }) {
         showZoneChange();
       }, 0);
     },
-    // A command begins: its click is the gesture that lets the page sound at the cue.
+    // A command begins: it replaces the countdown.
     begin() {
       stopCountdown();
-      if (sound.checked) prepareTone();
     },
     // The command wrote `answer`'s files: the cue they call for, and what to say of it.
     cue(answer) {
@@ -93,6 +92,8 @@ export function setUpCameraClock(core, { announce }) {
       if (!answer.cue) return "";
       const zone = choice.zone();
       const { at, text, startDelay: delay } = answer.cue;
+      // Only for a cue: the audio's start costs a command some milliseconds.
+      if (sound.checked) prepareTone();
       startCountdown({
         at,
         heading: text,

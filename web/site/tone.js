@@ -1,5 +1,6 @@
 // The short tone at the cue, made by Web Audio: no sound file to carry. A browser lets a page
-// start sound only after a user's gesture, so the command's click prepares it.
+// start sound only once the user has used the page, so the command that gives the cue prepares
+// it, not the cue's timer.
 let audio = null;
 
 export function prepareTone() {
