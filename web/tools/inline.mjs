@@ -31,7 +31,7 @@ const replace = (pattern, by) => {
   if (!pattern.test(html)) throw new Error(`inline.mjs: no ${pattern} in index.html`);
   html = html.replace(pattern, typeof by === "function" ? by : () => by);
 };
-// The policy first, ahead of the inline parts: this file fetches nothing to look ahead for.
+// The policy first, ahead of the inline parts that it allows by their hashes.
 replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*"[^>]*>\n\s*/, "");
 replace(
   /<meta charset="utf-8" \/>/,
