@@ -52,22 +52,26 @@ const encoder = new TextEncoder();
 const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
 
 // The core's glue with the core that start.js began to compile, where it did; without it (the
-// single file) the glue compiles the core itself.
-function instantiate() {
+// single file) the glue compiles the core itself. The compile is mostly done by the time the
+// page's module runs, and the instance is made at once: no task between the module's start and
+// the first text, where the browser would lay out and paint a page without its form.
+async function instantiate() {
   const compiling = globalThis.zedCoreCompile;
   if (!compiling) return ZedCore();
-  let failed;
-  const failure = new Promise((_, reject) => {
-    failed = reject;
+  const compiled = await compiling;
+  let failure = null;
+  const ready = ZedCore({
+    instantiateWasm(imports, receive) {
+      try {
+        receive(new WebAssembly.Instance(compiled, imports));
+      } catch (error) {
+        failure = error;
+      }
+      return {};
+    },
   });
-  const instantiateWasm = (imports, receive) => {
-    compiling
-      .then((compiled) => WebAssembly.instantiate(compiled, imports))
-      .then((instance) => receive(instance))
-      .catch(failed);
-    return {};
-  };
-  return Promise.race([ZedCore({ instantiateWasm }), failure]);
+  if (failure) throw failure;
+  return ready;
 }
 
 export async function loadCore() {

@@ -29,11 +29,13 @@ const icon = readFileSync(join(site, "icon-192.png")).toString("base64");
 let html = readFileSync(join(site, "index.html"), "utf8");
 const replace = (pattern, by) => {
   if (!pattern.test(html)) throw new Error(`inline.mjs: no ${pattern} in index.html`);
-  html = html.replace(pattern, () => by);
+  html = html.replace(pattern, typeof by === "function" ? by : () => by);
 };
+// The policy first, ahead of the inline parts that it allows by their hashes.
+replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*"[^>]*>\n\s*/, "");
 replace(
-  /<meta http-equiv="Content-Security-Policy" content="[^"]*"[^>]*>/,
-  `<meta http-equiv="Content-Security-Policy" content="${policy}">`,
+  /<meta charset="utf-8" \/>/,
+  `<meta charset="utf-8" />\n    <meta http-equiv="Content-Security-Policy" content="${policy}">`,
 );
 replace(/<link rel="manifest"[^>]*>\n\s*/, "");
 replace(/<link rel="preload"[^>]*>\n\s*/, "");
@@ -45,7 +47,7 @@ replace(
 );
 replace(/<link rel="stylesheet"[^>]*>/, `<style>${style}</style>`);
 replace(
-  /<script type="module" src="page.js"><\/script>/,
-  `<script type="module">${script}</script>`,
+  /<script type="module" src="page.js"([^>]*)><\/script>/,
+  (_, attributes) => `<script type="module"${attributes}>${script}</script>`,
 );
 writeFileSync(out, html);

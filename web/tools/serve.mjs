@@ -1,7 +1,7 @@
 // A static server for the built site on 127.0.0.1, on a port the system picks unless one is
 // given: node serve.mjs FOLDER [PORT] serves until it is stopped and prints its address.
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 
 const types = {
@@ -21,12 +21,21 @@ export async function serve(root, port = 0, { headers = {} } = {}) {
     requests.push(path);
     const file = join(root, normalize(path.endsWith("/") ? `${path}index.html` : path));
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {
+      const [body, { mtime }] = await Promise.all([readFile(file), stat(file)]);
+      // The validators a static host sends, with which the browser's HTTP cache keeps a file.
+      const validators = {
+        "last-modified": mtime.toUTCString(),
+        etag: `"${mtime.getTime().toString(36)}-${body.length.toString(36)}"`,
+      };
+      const fresh =
+        request.headers["if-none-match"] === validators.etag ||
+        request.headers["if-modified-since"] === validators["last-modified"];
+      response.writeHead(fresh ? 304 : 200, {
         ...headers,
+        ...validators,
         "content-type": types[extname(file)] || "application/octet-stream",
       });
-      response.end(body);
+      response.end(fresh ? undefined : body);
     } catch {
       response.writeHead(404).end();
     }
