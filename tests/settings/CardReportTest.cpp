@@ -1,6 +1,7 @@
 #include "settings/CardReport.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,11 @@ const ConfigurationCase kConfigurationCases[] = {
      false,
      "Cannot open file card/usercfg.txt."},
 };
+
+// Named by its name: gtest would otherwise print the case's bytes, padding included.
+void PrintTo(const ConfigurationCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ConfigurationReports : public testing::TestWithParam<ConfigurationCase> {};
 
