@@ -25,8 +25,8 @@ ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 # The page: the core as WebAssembly and node for the build's own tools; for its tests the
 # browsers they drive (firefox for the path without the folder API) and a font for their text.
 # npm comes with some builds of nodejs; where it does not, it is a package of its own
-# (ZED_WEB_NPM_PACKAGE).
-ZED_WEB_BUILD_PACKAGES=(emscripten nodejs)
+# (ZED_WEB_NPM_PACKAGE). esbuild minifies the page's script.
+ZED_WEB_BUILD_PACKAGES=(emscripten nodejs esbuild)
 ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr fonts-dejavu-core)
 ZED_WEB_NPM_PACKAGE=npm
 # The cards step: Debian's kernel under qemu, its initramfs of busybox, the card images made

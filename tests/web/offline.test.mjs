@@ -1,6 +1,7 @@
 // After the first visit the page opens and writes without a network; the single file works
 // opened from a folder; the page asks nothing of any other server.
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { after, before, describe, it } from "node:test";
@@ -58,10 +59,19 @@ describe("The single file", () => {
   });
 });
 
+// Each part that the page runs inline, as the policy names it: the text between its tags.
+const inlineParts = (html, tag) =>
+  [...html.matchAll(new RegExp(`<${tag}(?![^>]*\\bsrc=)([^>]*)>([\\s\\S]*?)</${tag}>`, "g"))]
+    .filter(([, attributes]) => !/type="application\/wasm;base64"/.test(attributes))
+    .map(([, , text]) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`);
+
 describe("The served page", () => {
-  it("fetches only from its own server, runs no inline script and shows the version", async () => {
+  it("starts without a request, runs only the inline parts its policy names and shows the version", async () => {
     const server = await serve(siteDir);
     const { page, context, requests, errors } = await openPage(chromium.browser, server.url);
+    // Beside the page itself only its icon (the service worker's files are the worker's).
+    assert.deepEqual([...new Set(requests.map((url) => new URL(url).pathname))].sort(),
+      ["/", "/icon-192.png"]);
     await press(page, "choose");
     await press(page, "create");
     assert.match(await message(page), /^Both files written/);
@@ -69,9 +79,15 @@ describe("The served page", () => {
     assert.deepEqual(errors, []);
     const html = readFileSync(`${siteDir}/index.html`, "utf8");
     const policy = html.match(/http-equiv="Content-Security-Policy" content="([^"]*)"/)[1];
-    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
-    assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|https?:/);
-    assert.doesNotMatch(html, /<script(?![^>]*\bsrc=)[^>]*>/);
+    const scripts = inlineParts(html, "script");
+    const styles = inlineParts(html, "style");
+    assert.equal(scripts.length, 1);
+    assert.equal(styles.length, 1);
+    assert.match(policy, new RegExp(`script-src ${scripts[0]} 'wasm-unsafe-eval';`.replace(/[+/]/g, "\\$&")));
+    assert.match(policy, new RegExp(`style-src ${styles[0]};`.replace(/[+/]/g, "\\$&")));
+    assert.doesNotMatch(policy, /'self' 'wasm|'unsafe-inline'|'unsafe-eval'|https?:|connect-src/);
+    // The policy comes before the first part that it allows.
+    assert.ok(html.indexOf("Content-Security-Policy") < html.indexOf("<style>"));
     assert.equal(await page.$eval("#version", (element) => element.textContent), projectVersion);
     await context.close();
     await server.close();

@@ -31,8 +31,7 @@ function secondVersion() {
     writeFileSync(join(folder, file), change(readFileSync(join(folder, file), "utf8")));
   edit("index.html", (html) => html.replace(`<span id="version">${projectVersion}</span>`,
     "<span id=\"version\">2.0.0-test</span>"));
-  edit("page.js", (script) => `${script}\n// version 2\n`);
-  edit("style.css", (style) => `${style}\n/* version 2 */\n`);
+  edit("manifest.webmanifest", (manifest) => `${manifest}\n`);
   edit("sw.js", (worker) => worker.replace(/const CACHE = `\$\{PREFIX\}[0-9a-f]+`/,
     "const CACHE = `${PREFIX}second-version`"));
   return folder;
@@ -59,7 +58,9 @@ describe("An update of the page", () => {
     const options = { headers: { "cache-control": "max-age=3600" } };
     let server = await serve(siteDir, 0, options);
     const port = Number(new URL(server.url).port);
-    const { page, context } = await openPage(chromium.browser, server.url);
+    // The page fetches nothing itself, and its policy says so: the test's fetches of its files
+    // pass the policy by.
+    const { page, context } = await openPage(chromium.browser, server.url, { bypassCSP: true });
     await controlled(page);
     await page.evaluate(async () => {
       await (await caches.open("another-tool")).put("/kept", new Response("kept"));

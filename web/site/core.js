@@ -49,16 +49,15 @@ export function missingFeature() {
 
 const utf8 = new TextDecoder();
 const encoder = new TextEncoder();
-const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+// Where the browser decodes base64 itself, it does; the rest take the long way.
+const bytesOf = (base64) =>
+  Uint8Array.fromBase64?.(base64) ?? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
 
-// The core's glue with the core that start.js began to compile, where it did; without it (the
-// single file) the glue compiles the core itself. The compile is mostly done by the time the
-// page's module runs, and the instance is made at once: no task between the module's start and
-// the first text, where the browser would lay out and paint a page without its form.
-async function instantiate() {
-  const compiling = globalThis.zedCoreCompile;
-  if (!compiling) return ZedCore();
-  const compiled = await compiling;
+// The core's bytes, which the page carries as base64 in a data block: the page fetches nothing
+// to start. Compiled and instantiated at once, so that the first text is composed while the
+// page's module runs, before the browser lays out or paints a page without its form.
+function instantiate() {
+  const compiled = new WebAssembly.Module(bytesOf(document.getElementById("zed-core").text));
   let failure = null;
   const ready = ZedCore({
     instantiateWasm(imports, receive) {

@@ -251,7 +251,11 @@ if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
     offerUpdate();
   });
   element("reload").addEventListener("click", () => location.reload());
-  navigator.serviceWorker.register("sw.js").catch(() => {});
+  // After the load: the worker's install fetches every file, which the first paint need not
+  // wait for.
+  const register = () => navigator.serviceWorker.register("sw.js").catch(() => {});
+  if (document.readyState === "complete") register();
+  else window.addEventListener("load", register, { once: true });
 }
 document.documentElement.dataset.ready = "true";
 performance.mark("zed-ready");

@@ -1,53 +1,56 @@
-// node inline.mjs SITE CORE OUT MODULE...: the page as one file that works opened from a folder,
-// where a page may fetch nothing: the style, the core (CORE, its wasm inline as base64) and the
-// page's MODULEs (in the order of their imports) inside the HTML, joined as the served page's
-// script is, under a policy that allows exactly these inline parts by their hashes.
+// node inline.mjs served|single HTML STYLE SCRIPT CORE ICON OUT: the page as one HTML file, with
+// its style, its script (the page's modules joined) and its core (CORE, the .wasm, as base64 in
+// a data block) inside, under a policy that allows exactly these inline parts by their hashes.
+// The served page (index.html of the site) names its manifest and icon beside it and may
+// register its service worker; the single file works opened from a folder, where a page may
+// fetch nothing, so it carries its icon too.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
-import { basename, join } from "node:path";
-import { joinModules } from "./modules.mjs";
 
-const [site, core, out, ...modules] = process.argv.slice(2);
+const [mode, htmlFile, styleFile, scriptFile, coreFile, iconFile, out] = process.argv.slice(2);
+if (mode !== "served" && mode !== "single") throw new Error(`inline.mjs: no mode ${mode}`);
+const served = mode === "served";
 
-const script = joinModules([
-  { name: basename(core), text: readFileSync(core, "utf8") },
-  ...modules.map((file) => ({ name: basename(file), text: readFileSync(file, "utf8") })),
-]);
-const style = readFileSync(join(site, "style.css"), "utf8");
+// A trailing line end would be a part of the hashed text on one side only.
+const script = readFileSync(scriptFile, "utf8").trimEnd();
+const style = readFileSync(styleFile, "utf8").trimEnd();
+const core = readFileSync(coreFile).toString("base64");
+for (const [text, end] of [
+  [script, "</script"],
+  [style, "</style"],
+])
+  if (text.toLowerCase().includes(end) || text.includes("<!--"))
+    throw new Error(`inline.mjs: ${end}> or <!-- inside would end the inline part early`);
 const hash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
 const policy = [
   `default-src 'none'`,
   `script-src ${hash(script)} 'wasm-unsafe-eval'`,
-  `connect-src data:`,
   `style-src ${hash(style)}`,
-  `img-src data:`,
+  ...(served ? [`img-src 'self'`, `manifest-src 'self'`, `worker-src 'self'`] : [`img-src data:`]),
   `base-uri 'none'`,
   `form-action 'none'`,
 ].join("; ");
 
-const icon = readFileSync(join(site, "icon-192.png")).toString("base64");
-let html = readFileSync(join(site, "index.html"), "utf8");
+let html = readFileSync(htmlFile, "utf8");
 const replace = (pattern, by) => {
-  if (!pattern.test(html)) throw new Error(`inline.mjs: no ${pattern} in index.html`);
-  html = html.replace(pattern, typeof by === "function" ? by : () => by);
+  if (!pattern.test(html)) throw new Error(`inline.mjs: no ${pattern} in ${htmlFile}`);
+  html = html.replace(pattern, () => by);
 };
-// The policy first, ahead of the inline parts that it allows by their hashes.
-replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*"[^>]*>\n\s*/, "");
-replace(
-  /<meta charset="utf-8" \/>/,
-  `<meta charset="utf-8" />\n    <meta http-equiv="Content-Security-Policy" content="${policy}">`,
-);
-replace(/<link rel="manifest"[^>]*>\n\s*/, "");
-replace(/<link rel="preload"[^>]*>\n\s*/, "");
-// The glue compiles the inline core itself.
-replace(/<script src="start.js"[^>]*><\/script>\n\s*/, "");
-replace(
-  /<link rel="icon"[^>]*>/,
-  `<link rel="icon" href="data:image/png;base64,${icon}" type="image/png">`,
-);
+replace(/(?<=http-equiv="Content-Security-Policy" content=")[^"]*/, policy);
 replace(/<link rel="stylesheet"[^>]*>/, `<style>${style}</style>`);
+// Base64 holds no "<": nothing in it can end the data block.
 replace(
-  /<script type="module" src="page.js"([^>]*)><\/script>/,
-  (_, attributes) => `<script type="module"${attributes}>${script}</script>`,
+  /<script type="application\/wasm;base64" id="zed-core"[^>]*><\/script>/,
+  `<script type="application/wasm;base64" id="zed-core">${core}</script>`,
 );
+// The module holds the first paint, where a browser lets it: the page is painted once, whole.
+replace(
+  /<script type="module" src="page.js"[^>]*><\/script>/,
+  `<script type="module" blocking="render">${script}</script>`,
+);
+if (!served) {
+  replace(/<link rel="manifest"[^>]*>\n\s*/, "");
+  const icon = readFileSync(iconFile).toString("base64");
+  replace(/<link rel="icon" href="[^"]*"/, `<link rel="icon" href="data:image/png;base64,${icon}"`);
+}
 writeFileSync(out, html);

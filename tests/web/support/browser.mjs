@@ -105,7 +105,8 @@ export async function openPage(browser, url, { clock, running = false, timeZone 
   const errors = [];
   page.on("pageerror", (error) => errors.push(error));
   await page.setViewport(viewport);
-  // Only for the accessibility audit, whose script the page's policy rightly refuses.
+  // Only for what the page's policy rightly refuses: the accessibility audit's script, a
+  // test's fetch of the page's files.
   if (bypassCSP) await page.setBypassCSP(true);
   await page.emulateTimezone(timeZone);
   if (clock) await page.evaluateOnNewDocument(pinClock, clock, running);
