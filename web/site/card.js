@@ -67,31 +67,35 @@ export class WriteError extends Error {
   }
 }
 
-// Writes each { name, bytes } in order. A folder of any of the names stops the command before
-// anything is written; any other failure stops at the file that fails, and a file that the
-// command created for it goes again, as the window leaves no file it could not write.
-export async function writeFiles(folder, files) {
-  const existed = [];
-  for (const [index, { name }] of files.entries()) {
-    try {
-      await folder.getFileHandle(name);
-      existed.push(true);
-    } catch (error) {
-      if (error.name !== "NotFoundError") throw new WriteError(name, error);
-      existed.push(false);
-    }
-  }
+// Looks up the files of these names in the folder, all at once and before anything is
+// written: a promise of what writeFiles takes, which never rejects, so that it can be started
+// while the files are still being composed.
+export const lookUpFiles = (folder, names) =>
+  Promise.allSettled(names.map((name) => folder.getFileHandle(name)));
+
+// Writes each { name, bytes } in order, into the files as `lookups` (lookUpFiles of their
+// names) found them. A folder of any of the names stops the command before anything is written
+// (the first of the files that cannot be looked up is the one reported); any other failure
+// stops at the file that fails, and a file that the command created for it goes again, as the
+// window leaves no file it could not write.
+export async function writeFiles(folder, files, lookups) {
+  const found = (await lookups).map((lookup, index) => {
+    if (lookup.status === "fulfilled") return lookup.value;
+    if (lookup.reason.name !== "NotFoundError")
+      throw new WriteError(files[index].name, lookup.reason);
+    return null;
+  });
   for (const [index, { name, bytes }] of files.entries()) {
     let writable;
     try {
-      const handle = await folder.getFileHandle(name, { create: true });
+      const handle = found[index] ?? (await folder.getFileHandle(name, { create: true }));
       writable = await handle.createWritable();
       await writable.write(bytes);
       await writable.close();
     } catch (error) {
       // The browser writes to a copy beside the file: dropping it leaves the file as it was.
       if (writable) await writable.abort().catch(() => {});
-      if (!existed[index]) await folder.removeEntry(name).catch(() => {});
+      if (!found[index]) await folder.removeEntry(name).catch(() => {});
       throw new WriteError(name, error);
     }
   }

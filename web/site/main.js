@@ -5,6 +5,7 @@ import { CoreError, Found, loadCore } from "./core.js";
 import {
   canChooseFolder,
   chooseFolder,
+  lookUpFiles,
   readStart,
   streamFile,
   streamFolderFile,
@@ -126,6 +127,8 @@ const showEject = () => {
 // Runs a command with the files that `compose` makes of the form at this instant.
 async function run(compose) {
   cameraClock.begin();
+  // The card's answer is on its way while the files are composed.
+  const lookups = folder && lookUpFiles(folder, [names.configuration, names.savedChoices]);
   const answer = compose(formFields(), wallClock());
   const { files } = answer;
   if (!folder) {
@@ -141,7 +144,7 @@ async function run(compose) {
     return;
   }
   try {
-    await writeFiles(folder, files);
+    await writeFiles(folder, files, lookups);
   } catch (error) {
     if (!(error instanceof WriteError)) throw error;
     const full = error.cause.name === "QuotaExceededError";
