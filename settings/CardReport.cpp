@@ -1,7 +1,7 @@
 #include "settings/CardReport.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string_view>
 
 #include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
@@ -40,9 +40,10 @@ std::string Quoted(std::string_view line, bool cut) {
     } else if (byte == '\n') {
       text += "\\n";
     } else if (byte < 0x20 || byte >= 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      text += escaped;
+      // By hand rather than by printf, whose formatting of floating point the page's core
+      // would otherwise carry.
+      static constexpr std::string_view kHex = "0123456789ABCDEF";
+      text.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xF]);
     } else {
       text += static_cast<char>(byte);
     }

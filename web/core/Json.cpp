@@ -1,6 +1,6 @@
 #include "web/core/Json.h"
 
-#include <cstdio>
+#include <string_view>
 
 namespace web {
 
@@ -9,9 +9,10 @@ std::string JsonString(std::string_view text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\' || byte < 0x20 || byte == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      json += escaped;
+      // By hand rather than by printf, whose formatting of floating point the core would
+      // otherwise carry.
+      static constexpr std::string_view kHex = "0123456789abcdef";
+      json.append("\\u00").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xF]);
     } else {
       json += c;
     }
