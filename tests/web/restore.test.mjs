@@ -28,6 +28,8 @@ const restoreCases = [
   ["no line matches", "a\r\nb\r\nc\r\nd\r\ne", "00000"],
   ["the default saved choices restore the defaults", defaultFiles("2018/07/04-09:05:03")["Save Config.txt"].toString("latin1"), "00000"],
   ["long lines match nothing", `VideoSize=3${" ".repeat(100000)}\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3`, "01121"],
+  // The core starts with 1 MiB of memory and grows it as a file asks.
+  ["a line of 3 MiB matches nothing", `VideoSize=3${" ".repeat(3 << 20)}\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3`, "01121"],
 ];
 
 describe("Choose card folder", () => {

@@ -93,7 +93,9 @@ export async function loadCore() {
     if (input !== undefined) {
       const bytes =
         input instanceof Uint8Array ? input : encoder.encode(new URLSearchParams(input).toString());
-      module.HEAPU8.set(bytes, module._zed_input(bytes.length));
+      // The view after the call: the core's memory may grow in it, which replaces the view.
+      const at = module._zed_input(bytes.length);
+      module.HEAPU8.set(bytes, at);
     }
     const at = module[`_zed_${name}`](...numbers);
     const memory = module.HEAPU8;
