@@ -1,4 +1,4 @@
-// The page: builds the form from the core's model, keeps the clock field current, and runs the
+// The page: keeps the form as the core's model has it, the clock field current, and runs the
 // two commands into the chosen card folder or as downloads. What the page knows lives in this
 // module's variables; the DOM only shows it.
 import { CoreError, Found, loadCore } from "./core.js";
@@ -39,41 +39,6 @@ try {
 }
 const model = core.model();
 const names = model.files;
-
-function buildGroups() {
-  const groups = element("groups");
-  for (const group of model.groups) {
-    const fieldset = document.createElement("fieldset");
-    const legend = document.createElement("legend");
-    legend.textContent = group.caption;
-    fieldset.append(legend);
-    for (const [option, caption] of group.options.entries()) {
-      const label = document.createElement("label");
-      const radio = document.createElement("input");
-      radio.type = "radio";
-      radio.name = group.key;
-      radio.value = String(option);
-      radio.id = `${group.key}-${option}`;
-      label.append(radio, caption);
-      fieldset.append(label);
-    }
-    groups.append(fieldset);
-  }
-}
-
-// The file names and the lead's range, where the page shows them, as the core has them.
-function showModel() {
-  for (const item of document.querySelectorAll("[data-file]")) {
-    item.textContent = names[item.dataset.file];
-    if (item.hasAttribute("download")) item.download = names[item.dataset.file];
-  }
-  const lead = element("lead");
-  lead.min = String(model.lead.min);
-  lead.max = String(model.lead.max);
-  element("lead-hint").textContent =
-    `${model.lead.min} to ${model.lead.max}: the camera's clock is set this far ahead.`;
-  element("start-delay").max = String(model.startDelay.max);
-}
 
 function select(key, option) {
   element(`${key}-${option}`).checked = true;
@@ -212,8 +177,8 @@ async function useFolder(chosen) {
   if (!restored.error) announce(`Card folder ${folder.name}: ${lines.join(" ")}`);
 }
 
-buildGroups();
-showModel();
+// The form is in the HTML, filled in from the same model at build time; a reload starts from
+// the defaults all the same, as the window does.
 selectDefaults();
 const cameraClock = setUpCameraClock(core, { announce });
 cameraClock.start();

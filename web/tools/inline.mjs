@@ -1,13 +1,16 @@
-// node inline.mjs served|single HTML STYLE SCRIPT CORE ICON OUT: the page as one HTML file, with
-// its style, its script (the page's modules joined) and its core (CORE, the .wasm, as base64 in
-// a data block) inside, under a policy that allows exactly these inline parts by their hashes.
+// node inline.mjs served|single HTML MODEL STYLE SCRIPT CORE ICON OUT: the page as one HTML file,
+// its form filled in from the core's MODEL, with its style, its script (the page's modules
+// joined) and its core (CORE, the .wasm, as base64 in a data block) inside, under a policy
+// that allows exactly these inline parts by their hashes.
 // The served page (index.html of the site) names its manifest and icon beside it and may
 // register its service worker; the single file works opened from a folder, where a page may
 // fetch nothing, so it carries its icon too.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
+import { fillForm } from "./form.mjs";
 
-const [mode, htmlFile, styleFile, scriptFile, coreFile, iconFile, out] = process.argv.slice(2);
+const [mode, htmlFile, modelFile, styleFile, scriptFile, coreFile, iconFile, out] =
+  process.argv.slice(2);
 if (mode !== "served" && mode !== "single") throw new Error(`inline.mjs: no mode ${mode}`);
 const served = mode === "served";
 
@@ -31,7 +34,7 @@ const policy = [
   `form-action 'none'`,
 ].join("; ");
 
-let html = readFileSync(htmlFile, "utf8");
+let html = fillForm(readFileSync(htmlFile, "utf8"), JSON.parse(readFileSync(modelFile, "utf8")));
 const replace = (pattern, by) => {
   if (!pattern.test(html)) throw new Error(`inline.mjs: no ${pattern} in ${htmlFile}`);
   html = html.replace(pattern, () => by);

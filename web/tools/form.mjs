@@ -1,0 +1,32 @@
+// The page's form filled in from the core's model (web_page_model's answer): each {{path}} of
+// the HTML becomes the model's value at that path, as text, and {{groups}} the choice groups,
+// each a fieldset of radio buttons with its default checked. The form is then in the HTML
+// before any script runs.
+const escaped = (text) =>
+  String(text).replace(
+    /[&<>"]/g,
+    (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c],
+  );
+
+const groupHtml = (group) =>
+  `<fieldset><legend>${escaped(group.caption)}</legend>` +
+  group.options
+    .map((caption, option) => {
+      const checked = option === group.default ? " checked" : "";
+      return (
+        `<label><input type="radio" name="${escaped(group.key)}" value="${option}" ` +
+        `id="${escaped(`${group.key}-${option}`)}"${checked} />${escaped(caption)}</label>`
+      );
+    })
+    .join("") +
+  "</fieldset>";
+
+export function fillForm(html, model) {
+  return html.replace(/\{\{([\w.]+)\}\}/g, (_, path) => {
+    if (path === "groups") return model.groups.map(groupHtml).join("");
+    const value = path.split(".").reduce((object, key) => object?.[key], model);
+    if (value === undefined || typeof value === "object")
+      throw new Error(`form.mjs: the model has no text at ${path}`);
+    return escaped(value);
+  });
+}
