@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace rtl {
 
@@ -12,6 +13,13 @@ constexpr int HexDigit(char c) {
   if (c >= 'A' && c <= 'F')
     return c - 'A' + 10;
   return -1;
+}
+
+// The two hexadecimal digits of a byte, for the escapes that a report or JSON writes. By hand
+// rather than by printf, whose formatting of floating point the page's core would carry.
+inline std::string HexByte(unsigned char byte, bool upperCase) {
+  const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+  return {digits[byte >> 4], digits[byte & 0xF]};
 }
 
 } // namespace rtl

@@ -5,6 +5,7 @@
 
 #include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
+#include "rtl/HexDigit.h"
 #include "settings/RestoreSavedChoices.h"
 
 namespace settings {
@@ -40,10 +41,7 @@ std::string Quoted(std::string_view line, bool cut) {
     } else if (byte == '\n') {
       text += "\\n";
     } else if (byte < 0x20 || byte >= 0x7F) {
-      // By hand rather than by printf, whose formatting of floating point the page's core
-      // would otherwise carry.
-      static constexpr std::string_view kHex = "0123456789ABCDEF";
-      text.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xF]);
+      text.append("\\x").append(rtl::HexByte(byte, true));
     } else {
       text += static_cast<char>(byte);
     }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "rtl/HexDigit.h"
+
 namespace web {
 
 std::string JsonString(std::string_view text) {
@@ -9,10 +11,7 @@ std::string JsonString(std::string_view text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\' || byte < 0x20 || byte == 0x7F) {
-      // By hand rather than by printf, whose formatting of floating point the core would
-      // otherwise carry.
-      static constexpr std::string_view kHex = "0123456789abcdef";
-      json.append("\\u00").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xF]);
+      json.append("\\u00").append(rtl::HexByte(byte, false));
     } else {
       json += c;
     }
