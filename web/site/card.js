@@ -68,10 +68,12 @@ export class WriteError extends Error {
 }
 
 // Looks up the files of these names in the folder, all at once and before anything is
-// written: a promise of what writeFiles takes, which never rejects, so that it can be started
-// while the files are still being composed.
-export const lookUpFiles = (folder, names) =>
-  Promise.allSettled(names.map((name) => folder.getFileHandle(name)));
+// written: a promise of what writeFiles takes (each name's settled lookup), which never
+// rejects, so that it can be started while the files are still being composed.
+export async function lookUpFiles(folder, names) {
+  const lookups = await Promise.allSettled(names.map((name) => folder.getFileHandle(name)));
+  return new Map(names.map((name, index) => [name, lookups[index]]));
+}
 
 // Writes each { name, bytes } in order, into the files as `lookups` (lookUpFiles of their
 // names) found them. A folder of any of the names stops the command before anything is written
@@ -79,10 +81,11 @@ export const lookUpFiles = (folder, names) =>
 // stops at the file that fails, and a file that the command created for it goes again, as the
 // window leaves no file it could not write.
 export async function writeFiles(folder, files, lookups) {
-  const found = (await lookups).map((lookup, index) => {
+  const looked = await lookups;
+  const found = files.map(({ name }) => {
+    const lookup = looked.get(name);
     if (lookup.status === "fulfilled") return lookup.value;
-    if (lookup.reason.name !== "NotFoundError")
-      throw new WriteError(files[index].name, lookup.reason);
+    if (lookup.reason.name !== "NotFoundError") throw new WriteError(name, lookup.reason);
     return null;
   });
   for (const [index, { name, bytes }] of files.entries()) {
