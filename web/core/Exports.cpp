@@ -132,7 +132,9 @@ int StartDelayOf(const web::FormFields& form) {
   const auto tenths = settings::StartDelayOf(*text);
   if (!tenths)
     throw FieldError("start-delay", "The seconds the camera takes to start are a number from 0 "
-                                    "to 30, in tenths of a second at most");
+                                    "to " +
+                                        std::to_string(settings::kMaxStartDelayTenths / 10) +
+                                        ", in tenths of a second at most");
   return *tenths;
 }
 

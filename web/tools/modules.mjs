@@ -2,7 +2,7 @@
 // names stay its own, its imports become the named exports of the modules before it, and it
 // may await at its top level as a module does. The modules come in the order of their
 // imports, each one after those it imports; they import only one another, by "./NAME".
-// The served page loads them so, as one module, in one request; the single file inlines it.
+// The page carries them so, as one module inside its HTML.
 //
 //   node modules.mjs OUT FILE...   joins the FILEs, named by their base names, into OUT
 import { readFileSync, writeFileSync } from "node:fs";
