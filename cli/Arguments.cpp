@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cli/Help.h"
+#include "cli/Messages.h"
 #include "rtl/Calendar.h"
 #include "rtl/WallClock.h"
 #include "settings/CameraClock.h"
@@ -23,6 +24,11 @@ class UsageError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+
+// A message of zedcfg's catalog.
+std::string Say(const char* key, const texts::Arguments& arguments = {}) {
+  return Messages().Text(key, arguments);
+}
 
 // Each value an option was given, one for each time it was named; an empty one where it was
 // named without a value. Counting them here, rather than letting the library take the last,
@@ -44,15 +50,12 @@ std::optional<std::string> OneValue(const Values& values) {
   if (values.given.empty())
     return std::nullopt;
   if (values.given.size() > 1)
-    throw UsageError(values.name + ": given more than once");
+    throw UsageError(Say("cli.error.givenTwice", {{"option", values.name}}));
   if (values.given.front().empty())
-    throw UsageError(values.name + ": missing value");
+    throw UsageError(Say("cli.error.missingValue", {{"option", values.name}}));
   return values.given.front();
 }
 
-std::string Quoted(const std::string& text) {
-  return '"' + text + '"';
-}
 
 std::optional<std::size_t> ChoiceOf(const settings::GroupWords& words, const Values& values) {
   const auto word = OneValue(values);
@@ -60,8 +63,8 @@ std::optional<std::size_t> ChoiceOf(const settings::GroupWords& words, const Val
     return std::nullopt;
   const auto option = settings::FindOptionWord(words.group, *word);
   if (!option)
-    throw UsageError(values.name + ": unknown value " + Quoted(*word) + " (" + ValuesOf(words) +
-                     ")");
+    throw UsageError(Say("cli.error.unknownValue",
+                         {{"option", values.name}, {"value", *word}, {"values", ValuesOf(words)}}));
   return option;
 }
 
@@ -76,8 +79,8 @@ int LeadOf(const Values& values) {
       lead = -1;
   }
   if (!settings::IsLead(lead))
-    throw UsageError(values.name + ": " + Quoted(*text) + " is not a number of seconds from 0 to " +
-                     std::to_string(settings::kMaxLead));
+    throw UsageError(Say("cli.error.lead",
+                         {{"option", values.name}, {"value", *text}, {"max", settings::kMaxLead}}));
   return lead;
 }
 
@@ -88,7 +91,8 @@ std::shared_ptr<const rtl::TimeZone> ZoneOf(const Values& values) {
     return rtl::LocalTimeZone();
   if (auto zone = rtl::FindTimeZone(*name))
     return zone;
-  throw UsageError(values.name + ": unknown zone " + Quoted(*name) + " (" + ZoneForms() + ")");
+  throw UsageError(Say("cli.error.unknownZone",
+                       {{"option", values.name}, {"value", *name}, {"forms", ZoneForms()}}));
 }
 
 // The instant at which the zone's clocks read the --at given.
@@ -102,12 +106,15 @@ std::optional<rtl::UnixSeconds> AtOf(const Values& values, const rtl::TimeZone& 
     if (!wall)
       wall = rtl::ParseDateTime(*text, layout);
   if (!wall)
-    throw UsageError(values.name + ": " + Quoted(*text) +
-                     " is not a date and time YYYY-MM-DD HH:MM:SS of the years 1000 to 9999");
+    throw UsageError(Say("cli.error.at", {{"option", values.name}, {"value", *text}}));
   const auto instant = rtl::InstantOfWallTime(zone, *wall);
-  if (!instant)
-    throw UsageError(values.name + ": " + Quoted(*text) + " is a time that the clocks of " +
-                     OneValue(zoneName).value_or("the local time zone") + " skip");
+  if (!instant) {
+    texts::Arguments arguments{{"option", values.name}, {"value", *text}};
+    const auto named = OneValue(zoneName);
+    if (named)
+      arguments.push_back({"zone", *named});
+    throw UsageError(Say(named ? "cli.error.atSkipped" : "cli.error.atSkippedLocal", arguments));
+  }
   return instant;
 }
 
@@ -117,8 +124,10 @@ int StartDelayOf(const Values& values) {
     return 0;
   const auto tenths = settings::StartDelayOf(*text);
   if (!tenths)
-    throw UsageError(values.name + ": " + Quoted(*text) +
-                     " is not a number of seconds from 0 to 30 in tenths at most, such as 2.5");
+    throw UsageError(Say("cli.error.startDelay", {{"option", values.name},
+                                                   {"value", *text},
+                                                   {"max", settings::kMaxStartDelayTenths / 10},
+                                                   {"example", "2.5"}}));
   return *tenths;
 }
 
@@ -127,19 +136,18 @@ int StartDelayOf(const Values& values) {
 void CheckCue(const Request& request) {
   if (!request.cue)
     return;
-  const std::string startUp =
-      " less the start-up time of " + settings::TenthsText(request.startDelayTenths) + " s";
-  const auto notice = std::to_string(settings::kMinimumCueNoticeMillis / 1000) + " s";
+  const std::string startUp = settings::TenthsText(request.startDelayTenths);
+  const long long notice = settings::kMinimumCueNoticeMillis / 1000;
   if (!request.at) {
     if (!settings::LeavesTimeForCue(request.lead, request.startDelayTenths))
-      throw UsageError("--cue: a lead of " + std::to_string(request.lead) + " s" + startUp +
-                       " leaves less than " + notice + " to the cue");
+      throw UsageError(Say("cli.error.cueLead", {{"lead", static_cast<long long>(request.lead)},
+                                                 {"startDelay", startUp},
+                                                 {"notice", notice}}));
     return;
   }
   const auto cue = settings::CueOf(*request.at + request.lead, request.startDelayTenths);
   if (!settings::LeavesTimeForCue(rtl::WallClockMicros() / 1000, cue))
-    throw UsageError("--cue: --at and --lead" + startUp + " leave less than " + notice +
-                     " from now to the cue");
+    throw UsageError(Say("cli.error.cueAt", {{"startDelay", startUp}, {"notice", notice}}));
 }
 
 // The options of one command, as the library fills them in.
@@ -180,7 +188,7 @@ Request RequestOf(Command command, const CommandOptions& options,
   for (const auto& words : settings::OptionWords()) {
     const auto& values = options.choices[static_cast<std::size_t>(words.group)];
     if (command == Command::Default && !values.given.empty())
-      throw UsageError("default takes no choices: " + values.name);
+      throw UsageError(Say("cli.error.defaultChoices", {{"option", values.name}}));
     request.choices[static_cast<std::size_t>(words.group)] = ChoiceOf(words, values);
   }
   request.lead = LeadOf(options.lead);
@@ -188,21 +196,22 @@ Request RequestOf(Command command, const CommandOptions& options,
   request.at = AtOf(options.at, *request.zone, options.zone);
   if (request.at &&
       !rtl::IsValidDateTime(rtl::WallTimeAt(*request.zone, *request.at + request.lead)))
-    throw UsageError("--lead: " + std::to_string(request.lead) + " s after " +
-                     *OneValue(options.at) + " is past the year 9999");
+    throw UsageError(Say("cli.error.leadPastYear", {{"option", options.lead.name},
+                                                    {"lead", static_cast<long long>(request.lead)},
+                                                    {"at", *OneValue(options.at)}}));
   request.startDelayTenths = StartDelayOf(options.startDelay);
   if (options.cue > 1)
-    throw UsageError("--cue: given more than once");
+    throw UsageError(Say("cli.error.givenTwice", {{"option", "--cue"}}));
   request.cue = options.cue == 1;
   CheckCue(request);
   request.folders = options.folders;
   request.folders.insert(request.folders.end(), std::make_move_iterator(moreFolders.begin()),
                          std::make_move_iterator(moreFolders.end()));
   if (options.cards > 1)
-    throw UsageError("--cards: given more than once");
+    throw UsageError(Say("cli.error.givenTwice", {{"option", "--cards"}}));
   request.cards = options.cards == 1;
   if (request.cards && !request.folders.empty())
-    throw UsageError("--cards stands in place of FOLDERs: " + Quoted(request.folders.front()));
+    throw UsageError(Say("cli.error.cardsAndFolders", {{"folder", request.folders.front()}}));
   return request;
 }
 
@@ -211,15 +220,15 @@ std::string Unexpected(const std::vector<std::string>& given, const CLI::App& ap
   const auto extras = app.remaining(true);
   const std::string extra = extras.empty() ? given.front() : extras.front();
   if (!extra.starts_with("-"))
-    return "unknown command " + Quoted(extra);
+    return Say("cli.error.unknownCommand", {{"command", extra}});
   const std::string option = extra.substr(0, extra.find('='));
   const auto commands = app.get_subcommands();
   if (!commands.empty()) {
     const auto command = std::find(given.begin(), given.end(), commands.front()->get_name());
     if (std::find(command, given.end(), extra) != given.end())
-      return commands.front()->get_name() + " takes no option " + option;
+      return Say("cli.error.noOption", {{"command", commands.front()->get_name()}, {"option", option}});
   }
-  return "options follow the command: " + option;
+  return Say("cli.error.optionsFollow", {{"option", option}});
 }
 
 Reply UsageReply(const std::string& message) {
@@ -236,15 +245,16 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
   arguments.erase(end, arguments.end());
 
   if (arguments.empty())
-    return UsageReply("no command");
+    return UsageReply(Say("cli.error.noCommand"));
   for (const auto& argument : arguments) {
     // The library would read "--cards=0" as the flag taken back.
     for (const std::string flag : {"--cards", "--cue"})
       if (argument.starts_with(flag + "="))
-        return UsageReply(flag + " takes no value");
+        return UsageReply(Say("cli.error.takesNoValue", {{"option", flag}}));
     // The library would take the next argument for an option written "--name=".
     if (argument.starts_with("--") && argument.ends_with("="))
-      return UsageReply(argument.substr(0, argument.size() - 1) + ": missing value");
+      return UsageReply(
+          Say("cli.error.missingValue", {{"option", argument.substr(0, argument.size() - 1)}}));
   }
 
   CLI::App app("", "zedcfg");
@@ -295,7 +305,7 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
     if (cards->parsed()) {
       cardsFolders.insert(cardsFolders.end(), afterEnd.begin(), afterEnd.end());
       if (!cardsFolders.empty())
-        throw UsageError("cards takes no FOLDER: " + Quoted(cardsFolders.front()));
+        throw UsageError(Say("cli.error.cardsNoFolder", {{"folder", cardsFolders.front()}}));
       Request request;
       request.command = Command::Cards;
       return request;
@@ -303,7 +313,7 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
   } catch (const UsageError& error) {
     return UsageReply(error.what());
   }
-  return UsageReply("no command");
+  return UsageReply(Say("cli.error.noCommand"));
 }
 
 } // namespace cli

@@ -11,7 +11,7 @@
 #include "cli/Cards.h"
 
 #include "cli/Cue.h"
-#include "rtl/ErrorText.h"
+#include "cli/Messages.h"
 #include "rtl/Exception.h"
 #include "rtl/File.h"
 #include "rtl/SysError.h"
@@ -21,14 +21,13 @@
 #include "settings/ChoiceSetHolder.h"
 #include "settings/ConfigurationFiles.h"
 #include "settings/ConfigurationReader.h"
+#include "settings/ErrorTexts.h"
 #include "settings/FolderPath.h"
 #include "settings/RestoreSavedChoices.h"
 
 namespace cli {
 
 namespace {
-
-constexpr std::string_view kNoCard = "no card found";
 
 // The folder as the output names it.
 std::string Shown(const std::string& folder) {
@@ -39,13 +38,35 @@ std::string SavedChoicesPath(const std::string& folder) {
   return settings::PathInFolder(folder, settings::kSavedChoicesFileName);
 }
 
+// An error of the restore, which names the file it is about.
+class RestoreError : public rtl::Exception {
+public:
+  RestoreError(std::string path, const rtl::EStringListError& error)
+      : rtl::Exception(error.Message()), path_(std::move(path)), error_(error) {}
+  std::string Text() const {
+    return Messages().Text("core.error.inFile",
+                           {{"file", path_}, {"error", settings::ErrorText(error_, Messages())}});
+  }
+
+private:
+  std::string path_;
+  rtl::EStringListError error_;
+};
+
 // The restore into `holder`, its errors naming the file they are about.
 void Restore(const std::string& folder, settings::ChoiceSetHolder& holder) {
   try {
     settings::RestoreSavedChoices(folder, holder);
   } catch (const rtl::EStringListError& error) {
-    throw rtl::EStringListError(SavedChoicesPath(folder) + ": " + error.Message());
+    throw RestoreError(SavedChoicesPath(folder), error);
   }
+}
+
+// An error as zedcfg says it.
+std::string ErrorLine(const rtl::Exception& error) {
+  if (const auto* restore = dynamic_cast<const RestoreError*>(&error))
+    return restore->Text();
+  return settings::ErrorText(error, Messages());
 }
 
 // The instant the files are written for, before the lead: --at, or the clock's reading (once
@@ -68,8 +89,7 @@ private:
   // right, neither will the camera's be. Told once, before the first file is written with it.
   settings::UnixMillis ReadClock() {
     if (!read_ && rtl::WallClockSynchronised() == false)
-      printer_.Error("warning: the system clock is not synchronised, and the camera's clock "
-                     "will be as wrong as the computer's");
+      printer_.Error(Messages().Text("cli.warning.clock"));
     read_ = true;
     return rtl::WallClockMicros() / 1000;
   }
@@ -93,7 +113,7 @@ settings::ConfigurationTexts Write(const Request& request, const std::string& fo
       choices[group.group] = *choice;
   auto texts = settings::ComposeConfigurationFiles(choices, fields);
   settings::WriteConfigurationTexts(folder, texts);
-  printer.Line(Shown(folder) + ": " + settings::ComposedText(choices, fields));
+  printer.Line(Shown(folder) + ": " + settings::ComposedText(choices, fields, ReportMessages()));
   return texts;
 }
 
@@ -101,7 +121,7 @@ settings::ConfigurationTexts
 WriteDefault(const std::string& folder, const settings::DateTimeFields& fields, Printer& printer) {
   auto texts = settings::ComposeDefaultConfigurationFiles(fields);
   settings::WriteConfigurationTexts(folder, texts);
-  printer.Line(Shown(folder) + ": " + settings::DefaultText(fields));
+  printer.Line(Shown(folder) + ": " + settings::DefaultText(fields, ReportMessages()));
   return texts;
 }
 // What a write put into a folder, to be read back from the card once all writes are done.
@@ -118,7 +138,7 @@ bool HoldsWhatWasWritten(const Written& written, Printer& printer) {
         std::pair{settings::kSavedChoicesFileName, &written.texts.savedChoices}}) {
     const auto path = settings::PathInFolder(written.folder, name);
     if (CurrentCards().ReadFromMedium(path) != *text) {
-      printer.Error(path + ": the card holds other bytes than were written");
+      printer.Error(Messages().Text("cli.otherBytes", {{"path", path}}));
       same = false;
     }
   }
@@ -130,14 +150,14 @@ bool HoldsWhatWasWritten(const Written& written, Printer& printer) {
 void WarnOffTop(const std::string& folder, const std::vector<Card>& cards, Printer& printer) {
   const auto place = CardHolding(folder, cards);
   if (place && !place->top)
-    printer.Error("warning: " + Shown(folder) + " is not the top folder of its card " +
-                  place->card.mountPoint + "; the camera reads the top folder");
+    printer.Error(Messages().Text("cli.warning.notTop",
+                                  {{"folder", Shown(folder)}, {"card", place->card.mountPoint}}));
 }
 
 int ListCards(Printer& printer) {
   const auto cards = CurrentCards().MountedCards();
   if (cards.empty()) {
-    printer.Error(kNoCard);
+    printer.Error(Messages().Text("cli.noCard"));
     return 1;
   }
   for (const auto& card : cards)
@@ -149,16 +169,20 @@ int ListCards(Printer& printer) {
 // saved choices that restore.
 bool Show(const std::string& folder, Printer& printer) {
   const auto configuration = settings::PathInFolder(folder, settings::kConfigurationFileName);
-  const auto first = settings::ReportConfiguration(configuration, [&]() {
-    return rtl::FileExists(configuration)
-               ? std::optional<std::string>(settings::ReadConfigurationStart(configuration))
-               : std::nullopt;
-  });
+  const auto first = settings::ReportConfiguration(
+      configuration,
+      [&]() {
+        return rtl::FileExists(configuration)
+                   ? std::optional<std::string>(settings::ReadConfigurationStart(configuration))
+                   : std::nullopt;
+      },
+      ReportMessages());
   printer.Line(first.line);
   settings::ChoiceSetHolder holder;
   const auto second = settings::ReportSavedChoices(
       SavedChoicesPath(folder),
-      [&] { return settings::ReadSavedChoicesLines(SavedChoicesPath(folder)); }, holder);
+      [&] { return settings::ReadSavedChoicesLines(SavedChoicesPath(folder)); }, holder,
+      ReportMessages());
   printer.Line(second.line);
   return first.good && second.good;
 }
@@ -168,7 +192,10 @@ bool Show(const std::string& folder, Printer& printer) {
 bool FolderReady(const std::string& folder, Printer& printer) {
   if (rtl::FolderReadable(folder))
     return true;
-  printer.Error(Shown(folder) + ": " + rtl::SysErrorMessage(rtl::CurrentFileSystem().LastError()));
+  printer.Error(Messages().Text(
+      "cli.pathError",
+      {{"path", Shown(folder)},
+       {"reason", settings::SystemReason(rtl::CurrentFileSystem().LastError(), Messages())}}));
   return false;
 }
 
@@ -182,7 +209,7 @@ int Run(const Request& request, Printer& printer) {
   std::vector<std::string> folders = request.folders;
   if (request.cards) {
     if (cards.empty()) {
-      printer.Error(kNoCard);
+      printer.Error(Messages().Text("cli.noCard"));
       return 1;
     }
     for (const auto& card : cards)
@@ -224,7 +251,7 @@ int Run(const Request& request, Printer& printer) {
         break;
       }
     } catch (const rtl::Exception& error) {
-      printer.Error(rtl::ErrorDisplayText(error.Message()));
+      printer.Error(ErrorLine(error));
       status = 1;
     }
   }
@@ -235,7 +262,7 @@ int Run(const Request& request, Printer& printer) {
       if (!HoldsWhatWasWritten(folder, printer))
         status = 1;
     } catch (const rtl::Exception& error) {
-      printer.Error(rtl::ErrorDisplayText(error.Message()));
+      printer.Error(ErrorLine(error));
       status = 1;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/Messages.h"
 #include "rtl/WallClock.h"
 
 namespace cli {
@@ -15,16 +16,18 @@ settings::UnixMillis NowMillis() {
 }
 
 std::string CountdownLine(const rtl::TimeZone& zone, settings::UnixMillis cue, long long left) {
-  return "zedcfg: switch the camera on at " +
-         settings::TimeOfDayText(settings::CueWallTime(zone, cue)) + " (in " +
-         std::to_string(left) + " s)";
+  return "zedcfg: " +
+         Messages().Text("cli.cue.countdown",
+                         {{"time", settings::TimeOfDayText(settings::CueWallTime(zone, cue))},
+                          {"seconds", left}});
 }
 
 // The last line, which says how late it comes when the system let the wait run over.
 std::string CueLine(settings::UnixMillis cue) {
   const auto late = settings::TenthsLate(NowMillis(), cue);
-  return "zedcfg: switch the camera on now" +
-         (late > 0 ? " (" + settings::TenthsText(late) + " s late)" : std::string());
+  return "zedcfg: " + (late > 0 ? Messages().Text("cli.cue.nowLate",
+                                                  {{"late", settings::TenthsText(late)}})
+                                : Messages().Text("cli.cue.now"));
 }
 
 // A line that replaces the one before it on the terminal, blanks covering what was longer.

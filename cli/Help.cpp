@@ -1,7 +1,13 @@
 #include "cli/Help.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "ZedVersion.h"
+#include "cli/Messages.h"
 #include "rtl/TimeZone.h"
+#include "settings/CameraClock.h"
+#include "settings/ConfigurationFiles.h"
 #include "settings/DateTimeFields.h"
 #include "settings/OptionWords.h"
 
@@ -9,19 +15,68 @@ namespace cli {
 
 namespace {
 
+// The columns at which the help's texts start: a command's, an option's.
+constexpr std::size_t kCommandColumn = 11;
+constexpr std::size_t kOptionColumn = 18;
+
+// The window program's buttons, which the help names as the window shows them.
+constexpr std::string_view kCreateButton = "Create configuration file";
+constexpr std::string_view kDefaultButton = "Default setting";
+
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width)
     text.append(width - text.size(), ' ');
   return text;
 }
 
+constexpr std::size_t kWidth = 80;
+
+// The characters of a line of UTF-8 text, each counted once whatever its bytes.
+std::size_t Characters(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text)
+    count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+// `text` after `head`, each of its lines from `column` on: on the head's line where the head
+// leaves room, else from the next. A line longer than the terminal is broken at its last
+// blank that fits.
+std::string Entry(const std::string& head, const std::string& text, std::size_t column) {
+  std::string entry = head.size() < column ? Padded(head, column) : head + "\n" + Padded("", column);
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const auto end = std::min(text.find('\n', start), text.size());
+    std::string_view line(text.data() + start, end - start);
+    while (column + Characters(line) > kWidth) {
+      std::size_t cut = line.size();
+      while (cut > 0 && (line[cut - 1] != ' ' || column + Characters(line.substr(0, cut - 1)) > kWidth))
+        --cut;
+      if (cut == 0)
+        break;
+      entry.append(line.substr(0, cut - 1)).append("\n").append(Padded("", column));
+      line.remove_prefix(cut);
+    }
+    entry.append(line);
+    if (end < text.size())
+      entry.append("\n").append(Padded("", column));
+    start = end + 1;
+  }
+  return entry + "\n";
+}
+
 std::string ChoiceLines() {
+  const auto& catalog = Messages();
   std::string lines;
   for (const auto& words : settings::OptionWords()) {
     const auto& group = settings::GroupOf(words.group);
+    const auto caption = "choice." + std::string(group.key);
     lines += "  " + Padded("--" + std::string(words.option) + " " + ValuesOf(words), 36) +
-             std::string(group.labelCaption) + ", default " +
-             std::string(words.words[group.defaultOption]) + "\n";
+             catalog.Text("cli.help.choice",
+                          {{"caption", catalog.Has(caption) ? catalog.Text(caption)
+                                                            : std::string(group.labelCaption)},
+                           {"value", std::string(words.words[group.defaultOption])}}) +
+             "\n";
   }
   return lines;
 }
@@ -36,74 +91,55 @@ std::string ValuesOf(const settings::GroupWords& words) {
 }
 
 std::string UsageLine() {
-  return "usage: zedcfg write|default|show [OPTIONS] [FOLDER...|--cards], zedcfg cards; zedcfg "
-         "--help tells more";
+  return Messages().Text(
+      "cli.usage",
+      {{"commands", "zedcfg write|default|show [OPTIONS] [FOLDER...|--cards], zedcfg cards"},
+       {"help", "zedcfg --help"}});
 }
 
 std::string ZoneForms() {
-  return rtl::SystemZoneNamesKnown()
-             ? "UTC, UTC+HH:MM, UTC-HH:MM or a zone of the system's database such as "
-               "Europe/Berlin"
-             : "UTC, UTC+HH:MM or UTC-HH:MM; zone names are not known on Windows";
+  return Messages().Text(rtl::SystemZoneNamesKnown() ? "cli.zone.named" : "cli.zone.offsets");
 }
 
 std::string HelpText() {
-  return "zedcfg writes the camera's usercfg.txt and Save Config.txt into folders, such as\n"
-         "mounted cards, byte for byte as ZED Setup writes them, and shows what a folder holds.\n"
+  const auto& catalog = Messages();
+  const texts::Arguments files = {
+      {"configuration", std::string(settings::kConfigurationFileName)},
+      {"savedChoices", std::string(settings::kSavedChoicesFileName)}};
+  const auto command = [&](const char* name, const char* key, const texts::Arguments& arguments) {
+    return Entry(std::string("  ") + name, catalog.Text(key, arguments), kCommandColumn);
+  };
+  const auto option = [&](const char* name, const char* key, const texts::Arguments& arguments) {
+    return Entry(std::string("  ") + name, catalog.Text(key, arguments), kOptionColumn);
+  };
+  return catalog.Text("cli.help.intro", files) + "\n\n" + catalog.Text("cli.help.usage") +
          "\n"
-         "usage:\n"
          "  zedcfg write   [CHOICES] [CLOCK] [FOLDER...]\n"
          "  zedcfg default [CLOCK] [FOLDER...]\n"
          "  zedcfg show    [FOLDER...]\n"
          "  zedcfg write|default|show [OPTIONS] --cards\n"
          "  zedcfg cards\n"
          "  zedcfg --help | --version\n"
-         "\n"
-         "commands:\n"
-         "  write    what \"Create configuration file\" writes: the default choices, then those\n"
-         "           of the folder's Save Config.txt, then the CHOICES given\n"
-         "  default  what \"Default setting\" writes; it takes no CHOICES\n"
-         "  show     the kind, the choices and the clock of each folder's files; writes nothing\n"
-         "  cards    the mounted cards, one a line: mount point, file system, size, free space,\n"
-         "           label, and which of the two files each holds\n"
-         "\n"
-         "CHOICES (values in any case):\n" +
-         ChoiceLines() +
-         "\n"
-         "CLOCK, the camera's clock:\n"
-         "  --lead SECONDS  seconds, 0 to " +
-         std::to_string(settings::kMaxLead) +
-         ", added to the instant written, for the time\n"
-         "                  until the camera reads the card\n"
-         "  --at TIME       the date and time of the zone to write instead of the clock's:\n"
-         "                  YYYY-MM-DD HH:MM:SS or YYYY-MM-DDTHH:MM:SS; in an hour the\n"
-         "                  clocks go through twice the earlier, one they skip is refused\n"
-         "  --zone ZONE     whose wall time the camera keeps, default the local time zone:\n"
-         "                  UTC, UTC+HH:MM, UTC-HH:MM" +
-         (rtl::SystemZoneNamesKnown() ? " or a name of the system's zone database,\n"
-                                        "                  such as Europe/Berlin\n"
-                                      : "; zone names are not known on Windows\n") +
-         "  --cue           once written, count down on standard error to the moment to\n"
-         "                  switch the camera on, and return then; Ctrl-C ends it (status\n"
-         "                  130); the lead less the start-up time must leave 3 s at least\n"
-         "  --start-delay SECONDS\n"
-         "                  0 to 30 in tenths, default 0: the camera's time from switching\n"
-         "                  on to reading the card; the cue comes that much before the\n"
-         "                  instant written\n"
-         "\n"
-         "options:\n"
-         "  --cards         every mounted card in place of FOLDERs; none is an error\n"
-         "  --              ends the options: all that follows are folders\n"
-         "\n"
-         "FOLDER defaults to the current folder; each folder is handled on its own. A card is a\n"
-         "file system on removable media: a USB reader's or an SD slot's. write and default warn\n"
-         "of a FOLDER below a card's top folder, which the camera does not read, and write it\n"
-         "all the same; then they read both files back from the card and compare them with\n"
-         "what was written. Eject (unmount) a card before pulling it out.\n"
-         "exit status: 0 all done; 1 a folder is missing or cannot be read, a file could not\n"
-         "be read or written, the output could not be written, or show found no usercfg.txt\n"
-         "of this program or a Save Config.txt that does not restore; also when a card holds\n"
-         "other bytes than were written, or no card is found; 2 a usage error.\n";
+         "\n" +
+         catalog.Text("cli.help.commands") + "\n" +
+         command("write", "cli.help.write",
+                 {{"create", std::string(kCreateButton)},
+                  {"savedChoices", std::string(settings::kSavedChoicesFileName)}}) +
+         command("default", "cli.help.default", {{"default", std::string(kDefaultButton)}}) +
+         command("show", "cli.help.show", {}) + command("cards", "cli.help.cards", {}) + "\n" +
+         catalog.Text("cli.help.choices") + "\n" + ChoiceLines() + "\n" +
+         catalog.Text("cli.help.clock") + "\n" +
+         option("--lead SECONDS", "cli.help.lead", {{"max", settings::kMaxLead}}) +
+         option("--at TIME", "cli.help.at", {}) +
+         option("--zone ZONE", "cli.help.zone", {{"forms", ZoneForms()}}) +
+         option("--cue", "cli.help.cue",
+                {{"notice", settings::kMinimumCueNoticeMillis / 1000}}) +
+         option("--start-delay SECONDS", "cli.help.startDelay",
+                {{"max", settings::kMaxStartDelayTenths / 10}}) +
+         "\n" + catalog.Text("cli.help.options") + "\n" +
+         option("--cards", "cli.help.cardsOption", {}) + option("--", "cli.help.end", {}) +
+         "\n" + catalog.Text("cli.help.folders") + "\n" + catalog.Text("cli.help.status", files) +
+         "\n";
 }
 
 std::string VersionText() {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "rtl/SysError.h"
+#include "cli/Messages.h"
+#include "settings/ErrorTexts.h"
 
 namespace cli {
 
@@ -26,7 +27,8 @@ int Printer::Finish(int status) {
   if (outError_ == 0)
     outError_ = outClose;
   if (outError_ != 0)
-    Error("write error: " + rtl::SysErrorMessage(outError_));
+    Error(Messages().Text("cli.writeError",
+                          {{"reason", settings::SystemReason(outError_, Messages())}}));
   const int errClose = streams_.Close(Stream::Err);
   if (errError_ == 0)
     errError_ = errClose;

@@ -9,14 +9,20 @@ namespace rtl {
 class Exception {
 public:
   explicit Exception(std::string message) : message_(std::move(message)) {}
+  // `subject`: what the message is about (a file's name, a list's index), for a front-end
+  // that says it in words of its own.
+  Exception(std::string message, std::string subject)
+      : message_(std::move(message)), subject_(std::move(subject)) {}
   virtual ~Exception() = default;
   Exception(const Exception&) = default;
   Exception& operator=(const Exception&) = default;
 
   const std::string& Message() const { return message_; }
+  const std::string& Subject() const { return subject_; }
 
 private:
   std::string message_;
+  std::string subject_;
 };
 
 // The silent error: the error route drops it without showing anything.
@@ -40,9 +46,16 @@ public:
   // <reason>", or "<what failed>" without one; the code is 0.
   EOSError(std::string_view whatFailed, std::string_view reason);
   int Code() const { return code_; }
+  // The reason given as text; empty for one given as a code.
+  const std::string& Reason() const { return reason_; }
+
+protected:
+  EOSError(std::string_view whatFailed, int code, std::string subject);
+  EOSError(std::string_view whatFailed, std::string_view reason, std::string subject);
 
 private:
   int code_;
+  std::string reason_;
 };
 
 // Throws EOSError for the calling thread's last system error, read before anything else can

@@ -94,14 +94,14 @@ File OpenForReading(const std::string& name) {
 }
 
 EFOpenError OpenError(const std::string& name) {
-  return EFOpenError(FormatText("Cannot open file %s", name));
+  return EFOpenError(FormatText("Cannot open file %s", name), name);
 }
 
 std::size_t ReadPiece(const File& file, char* buffer, std::size_t count, const std::string& name) {
   const int read =
       FileRead(file.Handle(), buffer, static_cast<int>(std::min<std::size_t>(count, INT_MAX)));
   if (read < 0)
-    throw EReadError(FormatText("Cannot read file %s", name));
+    throw EReadError(FormatText("Cannot read file %s", name), name);
   return static_cast<std::size_t>(read);
 }
 

@@ -21,4 +21,19 @@ bool IsNoSpaceError(int code);
 int AccessDeniedErrorCode();
 int DirectoryErrorCode();
 
+// What kind of failure a code is, for a front-end that says it in words of its own.
+enum class FileErrorKind {
+  Other,
+  NotFound,
+  AccessDenied,
+  NotFolder,
+  IsFolder,
+  ReadOnly,
+  NoSpace,
+  InputOutput,
+  Busy,
+  NameTooLong
+};
+FileErrorKind FileErrorKindOf(int code);
+
 } // namespace rtl

@@ -1,5 +1,7 @@
 #include "rtl/Exception.h"
 
+#include <utility>
+
 #include "rtl/Format.h"
 #include "rtl/SysError.h"
 
@@ -23,11 +25,16 @@ std::string ReasonOf(int code) {
 
 } // namespace
 
-EOSError::EOSError(std::string_view whatFailed, int code)
-    : Exception(WithReason(whatFailed, ReasonOf(code))), code_(code) {}
+EOSError::EOSError(std::string_view whatFailed, int code) : EOSError(whatFailed, code, {}) {}
 
 EOSError::EOSError(std::string_view whatFailed, std::string_view reason)
-    : Exception(WithReason(whatFailed, reason)), code_(0) {}
+    : EOSError(whatFailed, reason, {}) {}
+
+EOSError::EOSError(std::string_view whatFailed, int code, std::string subject)
+    : Exception(WithReason(whatFailed, ReasonOf(code)), std::move(subject)), code_(code) {}
+
+EOSError::EOSError(std::string_view whatFailed, std::string_view reason, std::string subject)
+    : Exception(WithReason(whatFailed, reason), std::move(subject)), code_(0), reason_(reason) {}
 
 void RaiseLastOSError(std::string_view whatFailed, std::string_view subject) {
   // Read first: building the message calls the library, which may change the code even when
@@ -42,12 +49,12 @@ void RaiseLastOSError(std::string_view whatFailed, std::string_view subject) {
 }
 
 EFCreateError::EFCreateError(std::string_view name, int code)
-    : EOSError(FormatText("Cannot create file %s", name), code) {}
+    : EOSError(FormatText("Cannot create file %s", name), code, std::string(name)) {}
 
 EWriteError::EWriteError(std::string_view name, int code)
-    : EOSError(FormatText("Cannot write file %s", name), code) {}
+    : EOSError(FormatText("Cannot write file %s", name), code, std::string(name)) {}
 
 EWriteError::EWriteError(std::string_view name, std::string_view reason)
-    : EOSError(FormatText("Cannot write file %s", name), reason) {}
+    : EOSError(FormatText("Cannot write file %s", name), reason, std::string(name)) {}
 
 } // namespace rtl

@@ -12,8 +12,10 @@ ZED_REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # read by the scripts that source this file, which shellcheck does not see from here.
 # shellcheck disable=SC2034
 {
-# Building both trees (the CMake project adds GoogleTest and CLI11 to every tree).
-ZED_BUILD_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix googletest libcli11-dev)
+# Building both trees (the CMake project adds GoogleTest and CLI11 to every tree); python3
+# and CLDR's data make the catalogs of texts/ into C++.
+ZED_BUILD_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix googletest libcli11-dev python3
+  unicode-cldr-core)
 # Running the Windows programs under wine on a private display, and its screenshot.
 ZED_RUN_PACKAGES=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick)
 # The test steps beyond building and running: format, sanitizers, valgrind, fuzzing, packaging;
@@ -26,7 +28,7 @@ ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 # browsers they drive (firefox for the path without the folder API) and a font for their text.
 # npm comes with some builds of nodejs; where it does not, it is a package of its own
 # (ZED_WEB_NPM_PACKAGE). esbuild minifies the page's script.
-ZED_WEB_BUILD_PACKAGES=(emscripten nodejs esbuild)
+ZED_WEB_BUILD_PACKAGES=(emscripten nodejs esbuild python3 unicode-cldr-core)
 ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr fonts-dejavu-core)
 ZED_WEB_NPM_PACKAGE=npm
 # The cards step: Debian's kernel under qemu, its initramfs of busybox, the card images made

@@ -62,7 +62,7 @@ ClockSetting SettingForInstant(const rtl::TimeZone& zone, rtl::UnixSeconds insta
   const rtl::UnixSeconds later = instant + lead;
   const auto wall = rtl::WallTimeAt(zone, later);
   if (!rtl::IsValidDateTime(wall))
-    throw rtl::Exception("the clock with the lead is past the year 9999");
+    throw rtl::Exception(std::string(kPastYearMessage));
   return {later, FieldsOf(wall)};
 }
 
@@ -126,11 +126,13 @@ std::string TenthsText(long long tenths) {
   return text;
 }
 
-ClockCheck CheckCameraClock(std::string_view pageTime, std::string_view timeStamp) {
+ClockCheck CheckCameraClock(std::string_view pageTime, std::string_view timeStamp,
+                            const texts::Catalog& catalog) {
   const auto page = ReadingOf(pageTime);
   const auto stamp = ReadingOf(timeStamp);
   if (!page || !stamp)
-    return {std::nullopt, "Enter the page's time as HH:MM:SS.t and the time stamp as HH:MM:SS"};
+    return {std::nullopt, catalog.Text("core.check.enter", {{"pageForm", catalog.Decimal("HH:MM:SS.t")},
+                                                            {"stampForm", "HH:MM:SS"}})};
   long long ahead = stamp->tenthsOfDay - page->tenthsOfDay;
   if (page->day && stamp->day) {
     ahead += (*stamp->day - *page->day) * kTenthsPerDay;
@@ -141,14 +143,11 @@ ClockCheck CheckCameraClock(std::string_view pageTime, std::string_view timeStam
       ahead = kTenthsPerHalfDay;
   }
   if (std::llabs(ahead) > kTenthsPerHalfDay)
-    return {std::nullopt,
-            "The two times are more than 12 hours apart: they cannot be of the same frame"};
-  std::string message = "The camera's clock is ";
+    return {std::nullopt, catalog.Text("core.check.apart")};
   if (ahead == 0)
-    message += "right to a tenth of a second";
-  else
-    message += TenthsText(std::llabs(ahead)) + (ahead > 0 ? " s ahead" : " s behind");
-  return {ahead, message};
+    return {ahead, catalog.Text("core.check.right")};
+  return {ahead, catalog.Text(ahead > 0 ? "core.check.ahead" : "core.check.behind",
+                              {{"seconds", catalog.Tenths(std::llabs(ahead))}})};
 }
 
 std::optional<int> CorrectedStartDelay(int startDelayTenths, long long aheadTenths) {

@@ -5,6 +5,7 @@
 
 #include "rtl/TimeZone.h"
 #include "settings/DateTimeFields.h"
+#include "texts/Catalog.h"
 
 namespace settings {
 
@@ -64,11 +65,12 @@ struct ClockCheck {
   // How far the camera's clock is ahead of the page's, in tenths of a second (behind: below 0),
   // when the readings can be right.
   std::optional<long long> aheadTenths;
-  // "The camera's clock is 0.4 s ahead" (behind, right to a tenth), or why the readings cannot
-  // be right.
+  // "The camera's clock is 0.4 s ahead" (behind, right to a tenth) in the catalog's words, or
+  // why the readings cannot be right.
   std::string message;
 };
-ClockCheck CheckCameraClock(std::string_view pageTime, std::string_view timeStamp);
+ClockCheck CheckCameraClock(std::string_view pageTime, std::string_view timeStamp,
+                            const texts::Catalog& catalog);
 
 // The start-up time that puts the camera's clock right, the camera having been switched on at a
 // cue given for `startDelayTenths`: a camera ahead by e started e sooner than assumed (d − e),

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
 #include "rtl/HexDigit.h"
+#include "settings/ErrorTexts.h"
 #include "settings/RestoreSavedChoices.h"
 
 namespace settings {
@@ -21,10 +21,12 @@ std::string_view Caption(settings::Group group, std::size_t option) {
   return caption;
 }
 
-template <typename Describe> std::string EachGroup(Describe describe) {
+template <typename Describe>
+std::string EachGroup(const texts::Catalog& catalog, Describe describe) {
+  const auto separator = catalog.Text("core.listSeparator");
   std::string text;
   for (const auto& group : settings::ChoiceGroups())
-    text.append(text.empty() ? "" : ", ").append(describe(group.group));
+    text.append(text.empty() ? "" : separator).append(describe(group.group));
   return text;
 }
 
@@ -54,15 +56,24 @@ std::string Quoted(std::string_view line, bool cut) {
 
 } // namespace
 
-std::string ChoicesText(const settings::ChoiceSet& choices) {
-  return EachGroup(
-      [&](settings::Group group) { return std::string(Caption(group, choices[group])); });
+std::string CaptionOf(settings::Group group, std::size_t option, const texts::Catalog& catalog) {
+  const auto key =
+      "choice." + std::string(settings::GroupOf(group).key) + "." + std::to_string(option);
+  return catalog.Has(key) ? catalog.Text(key) : std::string(Caption(group, option));
 }
 
-std::string RestoredChoicesText(const settings::ChoiceSetHolder& holder) {
-  return EachGroup([&](settings::Group group) {
-    return std::string(Caption(group, holder.Choices()[group])) +
-           (holder.Selected(group) ? "" : " (default)");
+std::string ChoicesText(const settings::ChoiceSet& choices, const texts::Catalog& catalog) {
+  return EachGroup(catalog,
+                   [&](settings::Group group) { return CaptionOf(group, choices[group], catalog); });
+}
+
+std::string RestoredChoicesText(const settings::ChoiceSetHolder& holder,
+                                const texts::Catalog& catalog) {
+  return EachGroup(catalog, [&](settings::Group group) {
+    const auto caption = CaptionOf(group, holder.Choices()[group], catalog);
+    return holder.Selected(group)
+               ? caption
+               : catalog.Text("core.report.defaultChoice", {{"caption", caption}});
   });
 }
 
@@ -71,70 +82,75 @@ std::string DateTimeText(const settings::DateTimeFields& fields) {
          fields.minute + ":" + fields.second;
 }
 
-std::string ComposedText(const settings::ChoiceSet& choices,
-                         const settings::DateTimeFields& clock) {
-  return ChoicesText(choices) + "; clock " + DateTimeText(clock);
+std::string ComposedText(const settings::ChoiceSet& choices, const settings::DateTimeFields& clock,
+                         const texts::Catalog& catalog) {
+  return catalog.Text("core.report.composed",
+                      {{"choices", ChoicesText(choices, catalog)}, {"clock", DateTimeText(clock)}});
 }
 
-std::string DefaultText(const settings::DateTimeFields& clock) {
-  return "default configuration; clock " + DateTimeText(clock);
+std::string DefaultText(const settings::DateTimeFields& clock, const texts::Catalog& catalog) {
+  return catalog.Text("core.report.default", {{"clock", DateTimeText(clock)}});
 }
 
-std::string ReadingText(const settings::ConfigurationReading& reading) {
+std::string ReadingText(const settings::ConfigurationReading& reading,
+                        const texts::Catalog& catalog) {
   switch (reading.kind) {
   case settings::ConfigurationKind::Composed:
-    return ComposedText(reading.choices, reading.clock);
+    return ComposedText(reading.choices, reading.clock, catalog);
   case settings::ConfigurationKind::Default:
-    return DefaultText(reading.clock);
+    return DefaultText(reading.clock, catalog);
   case settings::ConfigurationKind::Foreign:
     break;
   }
   const std::string line = std::to_string(reading.line);
-  return "not written by this program: " +
-         (reading.missing ? "ends before line " + line
-                          : "line " + line + " " + Quoted(reading.text, reading.cut));
+  if (reading.missing)
+    return catalog.Text("core.report.foreignEnds", {{"line", line}});
+  return catalog.Text("core.report.foreignLine",
+                      {{"line", line}, {"text", Quoted(reading.text, reading.cut)}});
 }
 
 namespace {
 
 // The line of `name` with what `describe` says of it, or the error it throws.
-template <typename Describe> FileReport Report(std::string_view name, Describe describe) {
+template <typename Describe>
+FileReport Report(std::string_view name, const texts::Catalog& catalog, Describe describe) {
   FileReport report;
   std::string text;
   try {
     text = describe(report.good);
   } catch (const rtl::Exception& error) {
-    report.error = rtl::ErrorDisplayText(error.Message());
+    report.error = ErrorText(error, catalog);
     report.good = false;
     text = report.error;
   }
-  report.line = std::string(name) + ": " + text;
+  report.line = catalog.Text("core.report.line", {{"file", std::string(name)}, {"text", text}});
   return report;
 }
 
 } // namespace
 
-FileReport ReportConfiguration(std::string_view name, const FetchConfigurationStart& fetch) {
-  return Report(name, [&](bool& good) {
+FileReport ReportConfiguration(std::string_view name, const FetchConfigurationStart& fetch,
+                               const texts::Catalog& catalog) {
+  return Report(name, catalog, [&](bool& good) {
     const auto start = fetch();
     if (!start) {
       good = false;
-      return std::string(kMissingConfiguration);
+      return catalog.Text("core.report.missing");
     }
     const auto reading = ReadConfigurationText(*start, start->size() >= kConfigurationReadLimit);
     good = reading.kind != ConfigurationKind::Foreign;
-    return ReadingText(reading);
+    return ReadingText(reading, catalog);
   });
 }
 
 FileReport ReportSavedChoices(std::string_view name, const FetchSavedChoicesLines& fetch,
-                              settings::ChoiceSetHolder& holder) {
-  return Report(name, [&](bool&) {
+                              settings::ChoiceSetHolder& holder, const texts::Catalog& catalog) {
+  return Report(name, catalog, [&](bool&) {
     const auto lines = fetch();
     if (!lines)
-      return std::string(kMissingSavedChoices);
+      return catalog.Text("core.report.missingDefaults");
     RestoreSavedChoices(*lines, holder);
-    return RestoredChoicesText(holder);
+    return RestoredChoicesText(holder, catalog);
   });
 }
 

@@ -14,7 +14,7 @@ DateTimeFields FieldsOf(const rtl::TDateTime& instant) {
 DateTimeFields FieldsWithLead(const rtl::TDateTime& instant, long long lead) {
   const auto later = rtl::AddSeconds(instant, lead);
   if (!rtl::IsValidDateTime(later))
-    throw rtl::Exception("the clock with the lead is past the year 9999");
+    throw rtl::Exception(std::string(kPastYearMessage));
   return FieldsOf(later);
 }
 

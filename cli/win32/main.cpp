@@ -6,6 +6,7 @@
 #include "cli/Arguments.h"
 #include "cli/Help.h"
 #include "cli/Main.h"
+#include "cli/Messages.h"
 #include "rtl/NarrowEncoding.h"
 #include "rtl/win32/SystemLibrary.h"
 #include "rtl/win32/WideText.h"
@@ -43,11 +44,10 @@ int wmain(int argc, wchar_t** argv) {
     // Refused before anything is done, as every usage error is: nothing is written anywhere.
     if (HoldsLoneSurrogate(argv[at])) {
       auto& streams = cli::SystemStreams();
-      streams.Write(cli::Stream::Err,
-                    "zedcfg: " + arguments.back() +
-                        ": not a name zedcfg can use: it holds half of a UTF-16 surrogate "
-                        "pair (shown as U+FFFD)\n" +
-                        cli::UsageLine() + "\n");
+      streams.Write(cli::Stream::Err, "zedcfg: " +
+                                          cli::Messages().Text("cli.error.loneSurrogate",
+                                                               {{"argument", arguments.back()}}) +
+                                          "\n" + cli::UsageLine() + "\n");
       streams.Close(cli::Stream::Err);
       return cli::kUsageError;
     }

@@ -25,4 +25,32 @@ int DirectoryErrorCode() {
   return EISDIR;
 }
 
+FileErrorKind FileErrorKindOf(int code) {
+  switch (code) {
+  case ENOENT:
+    return FileErrorKind::NotFound;
+  case EACCES:
+  case EPERM:
+    return FileErrorKind::AccessDenied;
+  case ENOTDIR:
+    return FileErrorKind::NotFolder;
+  case EISDIR:
+    return FileErrorKind::IsFolder;
+  case EROFS:
+    return FileErrorKind::ReadOnly;
+  case ENOSPC:
+  case EDQUOT:
+    return FileErrorKind::NoSpace;
+  case EIO:
+    return FileErrorKind::InputOutput;
+  case EBUSY:
+  case ETXTBSY:
+    return FileErrorKind::Busy;
+  case ENAMETOOLONG:
+    return FileErrorKind::NameTooLong;
+  default:
+    return FileErrorKind::Other;
+  }
+}
+
 } // namespace rtl

@@ -8,8 +8,11 @@
 #include "rtl/Exception.h"
 #include "settings/ConfigurationText.h"
 #include "support/ZoneCases.h"
+#include "texts/Catalog.h"
 
 namespace {
+
+const auto kEnglish = texts::Catalog::Embedded(texts::English());
 
 using settings::UnixMillis;
 
@@ -197,7 +200,7 @@ TEST(CheckCameraClock, SaysHowFarTheCameraIsAheadOrBehindMidnightIncluded) {
       {"00:00:00.0", "12:00:00.1", -431999, "The camera's clock is 43199.9 s behind"},
   };
   for (const auto& c : cases) {
-    const auto check = settings::CheckCameraClock(c.page, c.stamp);
+    const auto check = settings::CheckCameraClock(c.page, c.stamp, kEnglish);
     EXPECT_EQ(check.aheadTenths, c.ahead) << c.page << " / " << c.stamp;
     EXPECT_EQ(check.message, c.message) << c.page << " / " << c.stamp;
   }
@@ -227,7 +230,7 @@ TEST(CheckCameraClock, RefusesReadingsThatCannotBeRight) {
       {"2026-12-18 10:00:00.0", "2026/12/17 10:00:00", apart},
   };
   for (const auto& c : cases) {
-    const auto check = settings::CheckCameraClock(c.page, c.stamp);
+    const auto check = settings::CheckCameraClock(c.page, c.stamp, kEnglish);
     EXPECT_EQ(check.aheadTenths, std::nullopt) << c.page << " / " << c.stamp;
     EXPECT_EQ(check.message, c.message) << c.page << " / " << c.stamp;
   }

@@ -11,8 +11,11 @@
 #include "rtl/Exception.h"
 #include "settings/DateTimeFields.h"
 #include "support/ExpectedFiles.h"
+#include "texts/Catalog.h"
 
 namespace {
+
+const auto kEnglish = texts::Catalog::Embedded(texts::English());
 
 // What a front-end fetched: the bytes, none, or a read that failed with this message.
 struct Fetch {
@@ -62,7 +65,7 @@ TEST_P(ConfigurationReports, SayWhatTheFileHoldsAndWhetherItIsGood) {
     if (!wanted.fetch.failure.empty())
       throw rtl::EFOpenError(wanted.fetch.failure);
     return wanted.fetch.bytes;
-  });
+  }, kEnglish);
   EXPECT_EQ(report.line, wanted.line);
   EXPECT_EQ(report.good, wanted.good);
   EXPECT_EQ(report.error, wanted.error);
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(CardReport, ConfigurationReports, testing::ValuesIn(kCo
 
 TEST(ReportConfiguration, CallsALongStartCut) {
   const auto report = settings::ReportConfiguration(
-      "usercfg.txt", [] { return std::optional<std::string>(std::string(300, 'x')); });
+      "usercfg.txt", [] { return std::optional<std::string>(std::string(300, 'x')); }, kEnglish);
   EXPECT_EQ(report.line,
             "usercfg.txt: not written by this program: line 1 \"" + std::string(40, 'x') + "\"...");
 }
@@ -90,20 +93,20 @@ TEST(ReportSavedChoices, RestoresWhatItCanAndNamesTheMissingLine) {
       [&] {
         return lines({"VideoSize=3", "VideoQuality=1", "Color=2", "Flicker=1", "TimeStamp=3"});
       },
-      whole);
+      whole, kEnglish);
   EXPECT_EQ(report.line, "Save Config.txt: 720p@60, Fine, 60Hz, Pale, Disable");
   EXPECT_TRUE(report.good);
   EXPECT_EQ(report.error, "");
 
   settings::ChoiceSetHolder none;
   report = settings::ReportSavedChoices(
-      "Save Config.txt", [] { return std::optional<rtl::TStringList>(); }, none);
+      "Save Config.txt", [] { return std::optional<rtl::TStringList>(); }, none, kEnglish);
   EXPECT_EQ(report.line, "Save Config.txt: missing: defaults");
   EXPECT_TRUE(report.good);
 
   settings::ChoiceSetHolder part;
   report = settings::ReportSavedChoices(
-      "Save Config.txt", [&] { return lines({"VideoSize=1"}); }, part);
+      "Save Config.txt", [&] { return lines({"VideoSize=1"}); }, part, kEnglish);
   EXPECT_FALSE(report.good);
   EXPECT_EQ(report.line, "Save Config.txt: " + report.error);
   EXPECT_NE(report.error, "");

@@ -1,0 +1,44 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "texts/LanguageData.h"
+#include "texts/MessageFormat.h"
+
+namespace texts {
+
+// One language's messages, and what formats them: every text a front-end shows is
+// Text(key, arguments) of the catalog of the language chosen.
+class Catalog {
+public:
+  // The catalog compiled into the program for `language` (English for a language without
+  // one).
+  static Catalog Embedded(const LanguageData& language, FormatOptions options = {});
+  // A catalog from the JSON object {"KEY": "TEXT", ...} that the page loads.
+  static Catalog FromJson(const LanguageData& language, std::string_view json,
+                          FormatOptions options = {});
+
+  const LanguageData& Language() const { return *language_; }
+
+  bool Has(std::string_view key) const { return messages_.find(key) != messages_.end(); }
+  // The message `key` with its placeholders filled; the key itself in brackets where the
+  // catalog lacks it, so that the gap shows instead of hiding.
+  std::string Text(std::string_view key, const Arguments& arguments = {}) const;
+  // A number of tenths ("2.5", "-0.4") with the language's decimal sign.
+  std::string Tenths(long long tenths) const;
+  // A text of digits and one "." (as the core writes a number) with the language's sign.
+  std::string Decimal(std::string_view number) const;
+  // "12 s" in the language's words.
+  std::string Seconds(std::string_view number) const;
+
+private:
+  Catalog(const LanguageData& language, FormatOptions options)
+      : language_(&language), options_(options) {}
+
+  const LanguageData* language_;
+  FormatOptions options_;
+  std::map<std::string, std::string, std::less<>> messages_;
+};
+
+} // namespace texts

@@ -1,0 +1,37 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "texts/LanguageData.h"
+
+namespace texts {
+
+// A placeholder's value: a text, or a whole number (which a plural selects by).
+struct Argument {
+  std::string name;
+  std::variant<std::string, long long> value;
+};
+using Arguments = std::vector<Argument>;
+
+// A pattern that is no message of the subset below, or an argument it names and lacks.
+class MessageFormatError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FormatOptions {
+  // Each value wrapped in FSI ... PDI, so that a time or a file's name keeps its own direction
+  // inside a right-to-left sentence.
+  bool isolate = false;
+};
+
+// The subset of ICU MessageFormat that the catalogs use: {name}; {name, plural, ...} with the
+// categories of `language` and =N, # standing for the number; {name, select, ...}; quoting by
+// apostrophes as ICU has it (before a brace, or # in a plural; '' for one apostrophe).
+std::string FormatMessage(std::string_view pattern, const Arguments& arguments,
+                          const LanguageData& language, FormatOptions options = {});
+
+} // namespace texts
