@@ -262,13 +262,17 @@ def condition_cpp(condition):
                     tests.append("(%s >= %s && %s <= %s)" % (value, low, value, high))
                 else:
                     tests.append("%s == %s" % (value, item))
-            test = " || ".join(tests)
-            ands.append("(%s)" % test if operator == "=" else "!(%s)" % test)
+            test = tests[0] if len(tests) == 1 else "(%s)" % " || ".join(tests)
+            if operator == "!=":
+                test = "!(%s)" % test.strip("()") if len(tests) == 1 else "!%s" % test
+            ands.append(test)
         if holds:
             ors.append(" && ".join(ands) if ands else "true")
     if not ors:
         return None
-    return " || ".join("(%s)" % each for each in ors)
+    if len(ors) == 1:
+        return ors[0]
+    return " || ".join("(%s)" % each if " && " in each else each for each in ors)
 
 
 def integer_samples(rule):
@@ -505,8 +509,9 @@ def generate(texts, cldr, out):
     catalog_lines.append("} // namespace texts\n")
     write(os.path.join(out, "Catalogs.cpp"), "\n".join(catalog_lines))
 
+    # The page needs no message of zedcfg's.
     for language, messages in with_pseudo:
-        ordered = {key: messages[key] for key in english}
+        ordered = {key: messages[key] for key in english if not key.startswith("cli.")}
         write(
             os.path.join(out, "site", language["tag"] + ".json"),
             json.dumps(ordered, ensure_ascii=False, separators=(",", ":")) + "\n",

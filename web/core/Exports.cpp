@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rtl/Calendar.h"
 #include "rtl/ErrorText.h"
@@ -39,6 +40,10 @@
 #include "settings/DateTimeFields.h"
 #include "settings/RestoreSavedChoices.h"
 #include "settings/SavedChoicesText.h"
+#include "settings/ErrorTexts.h"
+#include "texts/Catalog.h"
+#include "texts/LanguageChoice.h"
+#include "texts/LanguageData.h"
 #include "web/core/BrowserTimeZone.h"
 #include "web/core/Exchange.h"
 #include "web/core/FormText.h"
@@ -49,6 +54,25 @@ namespace {
 
 using web::JsonObject;
 using web::PageExchange;
+
+// The catalog of the language the page shows, which it hands over with zed_set_language; the
+// sentences the core composes are in its words, values isolated in a right-to-left language.
+std::optional<texts::Catalog> pageCatalog;
+
+const texts::Catalog& Words() {
+  if (!pageCatalog)
+    pageCatalog = texts::Catalog::FromJson(texts::English(), "{}");
+  return *pageCatalog;
+}
+
+// A number as the owner typed it, the language's decimal sign read as the core's ".".
+std::string WithPoint(std::string text) {
+  const auto sign = Words().Language().decimalSign;
+  if (sign != ".")
+    for (auto at = text.find(sign); at != std::string::npos; at = text.find(sign, at + 1))
+      text.replace(at, sign.size(), ".");
+  return text;
+}
 
 // An error about one field of the page's form, which the page puts the focus on.
 class FieldError : public rtl::Exception {
@@ -92,14 +116,14 @@ const char* Answered(Body body, const void* call) {
     body(call, answer, input);
     return PageExchange().Answer(answer.Close());
   } catch (const FieldError& error) {
-    failure = rtl::ErrorDisplayText(error.Message());
+    failure = error.Message();
     field = error.Field();
   } catch (const rtl::Exception& error) {
-    failure = rtl::ErrorDisplayText(error.Message());
+    failure = settings::ErrorText(error, Words());
   } catch (const std::exception& error) {
-    failure = rtl::ErrorDisplayText(std::string("The core failed: ") + error.what());
+    failure = Words().Text("core.error.coreFailed", {{"reason", std::string(error.what())}});
   } catch (...) {
-    failure = "The core failed.";
+    failure = Words().Text("core.error.coreFailedNoReason");
   }
   JsonObject answer;
   answer.Text("failure", failure);
@@ -129,12 +153,11 @@ int StartDelayOf(const web::FormFields& form) {
   const auto text = web::FormField(form, "start-delay");
   if (!text)
     return 0;
-  const auto tenths = settings::StartDelayOf(*text);
+  const auto tenths = settings::StartDelayOf(WithPoint(*text));
   if (!tenths)
-    throw FieldError("start-delay", "The seconds the camera takes to start are a number from 0 "
-                                    "to " +
-                                        std::to_string(settings::kMaxStartDelayTenths / 10) +
-                                        ", in tenths of a second at most");
+    throw FieldError("start-delay",
+                     Words().Text("core.field.startDelay",
+                                  {{"max", static_cast<long long>(settings::kMaxStartDelayTenths / 10)}}));
   return *tenths;
 }
 
@@ -148,9 +171,7 @@ long long LeadOf(const web::FormFields& form) {
       lead = -1;
   }
   if (!settings::IsLead(lead))
-    throw FieldError("lead", "The seconds until the camera reads the card are a whole number "
-                             "from 0 to " +
-                                 std::to_string(settings::kMaxLead));
+    throw FieldError("lead", Words().Text("core.field.lead", {{"max", settings::kMaxLead}}));
   return lead;
 }
 
@@ -183,7 +204,7 @@ void AnswerFiles(JsonObject& answer, const std::string& configuration,
 }
 
 // A command's files for the page's reading of the clock, and the cue they call for: "cue"
-// {"at", "text", "startDelay"} to count down to, or "noCue", the line that says the lead is too
+// {"at", "startDelay"} to count down to, or "noCue", the line that says the lead is too
 // short for one; neither with a lead of 0.
 void AnswerCommand(JsonObject& answer, double reading, const web::FormFields& form,
                    const std::function<void(const settings::DateTimeFields&)>& compose) {
@@ -197,16 +218,11 @@ void AnswerCommand(JsonObject& answer, double reading, const web::FormFields& fo
     return;
   const auto cue = settings::CueOf(setting.instant, startDelay);
   if (!settings::LeavesTimeForCue(readingMillis, cue)) {
-    answer.Text("noCue", "The lead leaves less than 3 s to switch the camera on: no cue.");
+    answer.Text("noCue", Words().Text("core.cue.none",
+                                      {{"notice", settings::kMinimumCueNoticeMillis / 1000}}));
     return;
   }
-  answer.Json("cue",
-              JsonObject()
-                  .Number("at", cue)
-                  .Text("text", "Switch the camera on at " +
-                                    settings::TimeOfDayText(settings::CueWallTime(zone, cue)))
-                  .Number("startDelay", startDelay)
-                  .Close());
+  answer.Json("cue", JsonObject().Number("at", cue).Number("startDelay", startDelay).Close());
 }
 
 std::optional<rtl::LineSplitter> savedChoicesLines;
@@ -278,7 +294,7 @@ EMSCRIPTEN_KEEPALIVE const char* zed_cue_late(double now, double cue) {
   return Answer([&](JsonObject& answer, const std::string&) {
     const auto late = settings::TenthsLate(MillisOf(now), MillisOf(cue));
     if (late > 0)
-      answer.Text("text", "The browser gave this cue " + settings::TenthsText(late) + " s late.");
+      answer.Text("text", Words().Text("core.cue.late", {{"late", Words().Tenths(late)}}));
   });
 }
 
@@ -286,9 +302,10 @@ EMSCRIPTEN_KEEPALIVE const char* zed_cue_late(double now, double cue) {
 EMSCRIPTEN_KEEPALIVE const char* zed_cue_after(double now) {
   return Answer([&](JsonObject& answer, const std::string&) {
     const web::BrowserTimeZone zone;
-    answer.Text("text", "Switched on at the cue, the camera's clock now reads " +
-                            settings::TimeOfDayText(rtl::WallTimeAt(zone, MillisOf(now) / 1000)) +
-                            ", as this page's does.");
+    answer.Text("text",
+                Words().Text("core.cue.after",
+                             {{"time", settings::TimeOfDayText(
+                                           rtl::WallTimeAt(zone, MillisOf(now) / 1000))}}));
   });
 }
 
@@ -306,10 +323,11 @@ EMSCRIPTEN_KEEPALIVE const char* zed_zone_change(double now) {
     if (!change)
       return;
     const auto day = rtl::WallTimeAt(zone, *change);
-    answer.Text("text", "The camera keeps this time: it does not change for summer time. In " +
-                            *name + " the clocks change on " + rtl::FormatDateTime("yyyy", day) +
-                            "-" + rtl::FormatDateTime("mm", day) + "-" +
-                            rtl::FormatDateTime("dd", day) + ".");
+    answer.Text("text", Words().Text("core.zoneChange",
+                                     {{"zone", *name},
+                                      {"date", rtl::FormatDateTime("yyyy", day) + "-" +
+                                                   rtl::FormatDateTime("mm", day) + "-" +
+                                                   rtl::FormatDateTime("dd", day)}}));
   });
 }
 
@@ -322,7 +340,7 @@ EMSCRIPTEN_KEEPALIVE const char* zed_check_clock() {
     const auto stamp = web::FormField(form, "stamp");
     if (!page || !stamp)
       throw rtl::Exception("a check has the page's time and the time stamp");
-    const auto check = settings::CheckCameraClock(*page, *stamp);
+    const auto check = settings::CheckCameraClock(WithPoint(*page), *stamp, Words());
     answer.Text("message", check.message);
     if (check.aheadTenths)
       answer.Number("aheadTenths", *check.aheadTenths);
@@ -337,7 +355,7 @@ EMSCRIPTEN_KEEPALIVE const char* zed_corrected_start_delay(int startDelay, doubl
     const auto corrected =
         settings::CorrectedStartDelay(startDelay, static_cast<long long>(std::llround(ahead)));
     if (corrected)
-      answer.Text("startDelay", settings::TenthsText(*corrected));
+      answer.Text("startDelay", Words().Tenths(*corrected));
   });
 }
 
@@ -371,7 +389,7 @@ EMSCRIPTEN_KEEPALIVE const char* zed_restore_end(int found) {
             return lines;
           });
         },
-        holder);
+        holder, Words());
     savedChoicesLines.reset();
     JsonObject choices;
     for (const auto& group : settings::ChoiceGroups())
@@ -388,9 +406,10 @@ EMSCRIPTEN_KEEPALIVE const char* zed_restore_end(int found) {
 // that the page read, at most the model's configurationReadLimit bytes.
 EMSCRIPTEN_KEEPALIVE const char* zed_show_configuration(int found) {
   return Answer([&](JsonObject& answer, const std::string& input) {
-    const auto report = settings::ReportConfiguration(settings::kConfigurationFileName, [&] {
-      return Fetched(found, settings::kConfigurationFileName, [&] { return input; });
-    });
+    const auto report = settings::ReportConfiguration(
+        settings::kConfigurationFileName,
+        [&] { return Fetched(found, settings::kConfigurationFileName, [&] { return input; }); },
+        Words());
     answer.Text("line", report.line);
   });
 }
@@ -404,7 +423,91 @@ EMSCRIPTEN_KEEPALIVE const char* zed_write_failure() {
     const auto reason = web::FormField(form, "reason");
     if (!file || !reason)
       throw rtl::Exception("a write failure names its file and its reason");
-    answer.Text("message", rtl::ErrorDisplayText(rtl::EWriteError(*file, *reason).Message()));
+    answer.Text("message", settings::ErrorText(rtl::EWriteError(*file, *reason), Words()));
+  });
+}
+
+// {"tag"}: the language of the first of the browser's preferred languages (the input, one a
+// line) that has a catalog; English without one.
+EMSCRIPTEN_KEEPALIVE const char* zed_choose_language() {
+  return Answer([](JsonObject& answer, const std::string& input) {
+    std::vector<std::string> preferences;
+    std::size_t start = 0;
+    while (start < input.size()) {
+      const auto end = std::min(input.find('\n', start), input.size());
+      preferences.push_back(input.substr(start, end - start));
+      start = end + 1;
+    }
+    answer.Text("tag", texts::ChooseLanguage(preferences).tag);
+  });
+}
+
+// {"languages": [{"tag", "name", "dir"}, ...]}: the languages offered, in the order of the
+// select.
+EMSCRIPTEN_KEEPALIVE const char* zed_languages() {
+  return Answer([](JsonObject& answer, const std::string&) {
+    std::string list = "[";
+    for (const auto& language : texts::Languages()) {
+      if (language.tag == "en-XA")
+        continue;
+      list += (list.size() > 1 ? "," : "") + JsonObject()
+                                                 .Text("tag", language.tag)
+                                                 .Text("name", language.name)
+                                                 .Text("dir", language.rightToLeft ? "rtl" : "ltr")
+                                                 .Close();
+    }
+    answer.Json("languages", list + "]");
+  });
+}
+
+// {"tag", "dir", "decimal"}: makes the language `tag` (the input's first line) the page's,
+// with its catalog (the rest of the input, a JSON object of texts).
+EMSCRIPTEN_KEEPALIVE const char* zed_set_language() {
+  return Answer([](JsonObject& answer, const std::string& input) {
+    const auto end = std::min(input.find('\n'), input.size());
+    const auto* language = texts::FindLanguage(input.substr(0, end));
+    if (!language)
+      throw rtl::Exception("the page names a language without a catalog");
+    pageCatalog = texts::Catalog::FromJson(*language, std::string_view(input).substr(end),
+                                           {.isolate = language->rightToLeft});
+    answer.Text("tag", language->tag)
+        .Text("dir", language->rightToLeft ? "rtl" : "ltr")
+        .Text("decimal", language->decimalSign);
+  });
+}
+
+// {"text"?}: the message "key" of the page's catalog with the input's other fields as its
+// values (a field "#NAME" a number); none where the catalog has no such message.
+EMSCRIPTEN_KEEPALIVE const char* zed_text() {
+  return Answer([](JsonObject& answer, const std::string& input) {
+    const auto form = web::ParseFormText(input);
+    const auto key = web::FormField(form, "key");
+    if (!key)
+      throw rtl::Exception("a text is asked for by its key");
+    if (!Words().Has(*key))
+      return;
+    texts::Arguments arguments;
+    for (const auto& [name, value] : form) {
+      if (name == "key")
+        continue;
+      if (name.starts_with("#"))
+        arguments.push_back({name.substr(1), std::stoll(value)});
+      else
+        arguments.push_back({name, value});
+    }
+    answer.Text("text", Words().Text(*key, arguments));
+  });
+}
+
+// {"text", "sentence"}: the heading of the countdown to the cue at `cue`, in the chosen zone,
+// and the sentence that tells it after a write.
+EMSCRIPTEN_KEEPALIVE const char* zed_cue_text(double cue) {
+  return Answer([&](JsonObject& answer, const std::string&) {
+    const web::BrowserTimeZone zone;
+    const texts::Arguments time = {
+        {"time", settings::TimeOfDayText(settings::CueWallTime(zone, MillisOf(cue)))}};
+    answer.Text("text", Words().Text("core.cue.at", time))
+        .Text("sentence", Words().Text("core.cue.atSentence", time));
   });
 }
 

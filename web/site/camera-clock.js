@@ -7,6 +7,7 @@ import { startCountdown, stopCountdown, wallClock } from "./countdown.js";
 import { recall, remember } from "./stored.js";
 import { prepareTone } from "./tone.js";
 import { setUpZoneChoice } from "./zone-choice.js";
+import { onLanguageChange, text } from "./language.js";
 
 const clockPart = (id) => document.getElementById(id);
 
@@ -26,6 +27,10 @@ export function setUpCameraClock(core, { announce }) {
   const choice = setUpZoneChoice(clockPart("zone"), () => {
     showZoneChange();
     tick();
+  });
+  onLanguageChange(() => {
+    choice.relabel();
+    showZoneChange();
   });
 
   // The clock field, each second of the chosen zone; an error is said once, not at every tick.
@@ -67,7 +72,7 @@ export function setUpCameraClock(core, { announce }) {
             : () => {
                 startDelay.value = corrected;
                 remember("start-delay", corrected);
-                announce(`Seconds the camera takes to start: ${corrected}.`);
+                announce(() => text("page.startDelay.set", { seconds: corrected }));
               },
       };
     },
@@ -86,17 +91,18 @@ export function setUpCameraClock(core, { announce }) {
     begin() {
       stopCountdown();
     },
-    // The command wrote `answer`'s files: the cue they call for, and what to say of it.
+    // The command wrote `answer`'s files: the cue they call for, and a function that says it in
+    // the language of the moment.
     cue(answer) {
-      if (answer.noCue) return answer.noCue;
-      if (!answer.cue) return "";
+      if (answer.noCue) return () => answer.noCue;
+      if (!answer.cue) return () => "";
       const zone = choice.zone();
-      const { at, text, startDelay: delay } = answer.cue;
+      const { at, startDelay: delay } = answer.cue;
       // Only for a cue: the audio's start costs a command some milliseconds.
       if (sound.checked) prepareTone();
       startCountdown({
         at,
-        heading: text,
+        heading: () => core.cueText(zone, at).text,
         sound: sound.checked,
         late: (now) => core.cueLate(now, at),
         after: () => core.cueAfter(zone, wallClock()),
@@ -104,7 +110,7 @@ export function setUpCameraClock(core, { announce }) {
           cuedDelay = delay;
         },
       });
-      return `${text}.`;
+      return () => core.cueText(zone, at).sentence;
     },
   };
 }

@@ -3,6 +3,7 @@
 // to the core, which says how far the camera's clock is off.
 import { wallTime } from "./zones.js";
 import { wallClock } from "./countdown.js";
+import { decimalSign, onLanguageChange } from "./language.js";
 
 const checkPart = (id) => document.getElementById(id);
 const twoDigits = (number) => String(number).padStart(2, "0");
@@ -11,7 +12,7 @@ const twoDigits = (number) => String(number).padStart(2, "0");
 export function checkClockText(zone, instant) {
   const [, , , hour, minute, second] = wallTime(zone, instant);
   const tenths = Math.floor((((instant % 1000) + 1000) % 1000) / 100);
-  return `${twoDigits(hour)}:${twoDigits(minute)}:${twoDigits(second)}.${tenths}`;
+  return `${twoDigits(hour)}:${twoDigits(minute)}:${twoDigits(second)}${decimalSign()}${tenths}`;
 }
 
 // `zone()` is the zone chosen now; `compare(page, stamp)` answers { text, error, correct }
@@ -32,13 +33,22 @@ export function setUpCheck({ zone, compare }) {
   const result = checkPart("check-result");
   const correct = checkPart("check-correct");
   let correction = null;
-  checkPart("check-form").addEventListener("submit", (event) => {
-    event.preventDefault();
-    const answer = compare(checkPart("check-page").value, checkPart("check-stamp").value);
+  // The readings compared last, whose result is said again in a new language.
+  let compared = null;
+  const show = (page, stamp) => {
+    compared = { page, stamp };
+    const answer = compare(page, stamp);
     result.classList.toggle("error", Boolean(answer.error));
     result.replaceChildren(document.createTextNode(answer.text));
     correction = answer.correct;
     correct.hidden = !correction;
+  };
+  checkPart("check-form").addEventListener("submit", (event) => {
+    event.preventDefault();
+    show(checkPart("check-page").value, checkPart("check-stamp").value);
+  });
+  onLanguageChange(() => {
+    if (compared && result.textContent) show(compared.page, compared.stamp);
   });
   correct.addEventListener("click", () => {
     correction?.();

@@ -127,7 +127,7 @@ export async function loadCore() {
     clockText: (zone, instant) => inZone(zone, "clock_text", [instant]).text,
     // Both files, [{ name, bytes }], of "Create configuration file" for `form` ({ KEY: option,
     // lead, "start-delay", zone }) at `instant` plus the lead, in the form's zone; and the cue
-    // they call for, { at, text, startDelay }, or the line noCue that says there is none.
+    // they call for, { at, startDelay }, or the line noCue that says there is none.
     compose: command("compose"),
     // The same for "Default setting"; of `form` only the lead, the start-up time and the zone
     // count.
@@ -157,5 +157,20 @@ export async function loadCore() {
     showConfiguration: (found, start = new Uint8Array()) =>
       call("show_configuration", [found], start).line,
     writeFailure: (file, reason) => call("write_failure", [], { file, reason }).message,
+    // The language with a catalog that the first of `preferences` (tags such as "de-AT") asks
+    // for, else English.
+    chooseLanguage: (preferences) =>
+      call("choose_language", [], encoder.encode(preferences.join("\n"))).tag,
+    // [{ tag, name, dir }] of the languages offered.
+    languages: () => call("languages").languages,
+    // Makes `tag` the language of every text that follows, from `catalog`, the JSON of its
+    // messages; { tag, dir, decimal }.
+    setLanguage: (tag, catalog) => call("set_language", [], encoder.encode(`${tag}\n${catalog}`)),
+    // The message `key` of the language with `values` ({ name: text }, a number's name with
+    // "#" in front), or null where the catalog has none.
+    text: (key, values = {}) => call("text", [], { key, ...values }).text ?? null,
+    // { text, sentence }: the countdown's heading for the cue at `at`, in `zone`, and the
+    // sentence that tells it.
+    cueText: (zone, at) => inZone(zone, "cue_text", [at]),
   };
 }

@@ -2,15 +2,11 @@
 // and the cue itself fired by a timer aimed at the wall clock's instant rather than counted
 // down, so that a slow frame or a late timer does not move it.
 import { playTone } from "./tone.js";
+import { decimalSign, onLanguageChange, text } from "./language.js";
 
 const cuePart = (id) => document.getElementById(id);
-const spokenAt = new Map([
-  [10, "10 seconds"],
-  [5, "5 seconds"],
-  [3, "3 seconds"],
-  [2, "2 seconds"],
-  [1, "1 second"],
-]);
+// The seconds left at which the countdown is spoken.
+const spokenAt = new Set([10, 5, 3, 2, 1]);
 // How long after the cue the camera's clock is told.
 const afterDelay = 10000;
 
@@ -24,8 +20,16 @@ function speak(text) {
 }
 
 function secondsText(left) {
-  return `${(Math.ceil(left / 100) / 10).toFixed(1)} s`;
+  const value = (Math.ceil(left / 100) / 10).toFixed(1).replace(".", decimalSign());
+  return text("core.seconds", { value });
 }
+
+// The heading and what was said of the cue, again in the new language.
+onLanguageChange(() => {
+  if (!running) return;
+  cuePart("cue-title").textContent = running.fired ? text("page.cue.now") : running.heading();
+  if (running.fired) cuePart("cue-late").textContent = running.late ?? "";
+});
 
 export function stopCountdown() {
   if (!running) return;
@@ -36,15 +40,15 @@ export function stopCountdown() {
 }
 
 // Shows the countdown to the wall clock's `at` (milliseconds since the epoch) under
-// `heading`; `late(now)` says how late a cue fired at `now` is (or nothing), `after()` gives the
+// `heading()`, in the language of the moment; `late(now)` says how late a cue fired at `now` is (or nothing), `after()` gives the
 // sentence for ten seconds after the cue, `onCue` learns that the cue came.
 export function startCountdown({ at, heading, sound, late, after, onCue }) {
   stopCountdown();
-  const state = { at, spoken: Infinity, timer: 0, frame: 0 };
+  const state = { at, heading, spoken: Infinity, timer: 0, frame: 0, fired: false, late: null };
   running = state;
   const section = cuePart("cue");
   section.classList.remove("now");
-  cuePart("cue-title").textContent = heading;
+  cuePart("cue-title").textContent = heading();
   cuePart("cue-left").hidden = false;
   cuePart("cue-late").textContent = "";
   cuePart("cue-after").textContent = "";
@@ -57,7 +61,8 @@ export function startCountdown({ at, heading, sound, late, after, onCue }) {
     if (left <= 0) return;
     cuePart("cue-seconds").textContent = secondsText(left);
     const whole = Math.ceil(left / 1000);
-    if (whole < state.spoken && spokenAt.has(whole)) speak(spokenAt.get(whole));
+    if (whole < state.spoken && spokenAt.has(whole))
+      speak(text("page.cue.spoken", { "#seconds": whole }));
     state.spoken = Math.min(state.spoken, whole);
     state.frame = requestAnimationFrame(draw);
   };
@@ -80,10 +85,12 @@ export function startCountdown({ at, heading, sound, late, after, onCue }) {
     cancelAnimationFrame(state.frame);
     if (sound) playTone();
     section.classList.add("now");
-    cuePart("cue-title").textContent = "Switch the camera on now";
+    state.fired = true;
+    cuePart("cue-title").textContent = text("page.cue.now");
     cuePart("cue-left").hidden = true;
-    speak("Switch the camera on now");
-    cuePart("cue-late").textContent = late(firedAt) ?? "";
+    speak(text("page.cue.now"));
+    state.late = late(firedAt);
+    cuePart("cue-late").textContent = state.late ?? "";
     onCue?.();
     state.timer = setTimeout(() => {
       if (running === state) cuePart("cue-after").textContent = after();

@@ -15,15 +15,20 @@ import {
 import { offerDownloads, withdrawDownloads } from "./downloads.js";
 import { setUpCameraClock } from "./camera-clock.js";
 import { wallClock } from "./countdown.js";
+import { onLanguageChange, setUpLanguage, text } from "./language.js";
 
 const element = (id) => document.getElementById(id);
 let folder = null;
 
-function announce(text, { error = false } = {}) {
+// `say` is the text, or a function that gives it in the language of the moment: such a
+// message is said again in the new language when it changes.
+let said = null;
+function announce(say, { error = false } = {}) {
+  said = { say, error };
   const message = element("message");
   message.classList.toggle("error", error);
   // A new node, so that a screen reader announces the same text again.
-  message.replaceChildren(document.createTextNode(text));
+  message.replaceChildren(document.createTextNode(typeof say === "function" ? say() : say));
 }
 
 let core;
@@ -39,6 +44,11 @@ try {
 }
 const model = core.model();
 const names = model.files;
+await setUpLanguage(core, model);
+onLanguageChange(() => {
+  if (typeof said?.say === "function") announce(said.say, { error: said.error });
+  if (folder && !element("card").hidden) showCard().catch(() => {});
+});
 
 function select(key, option) {
   element(`${key}-${option}`).checked = true;
@@ -80,10 +90,6 @@ async function showCard(savedLine) {
   return lines;
 }
 
-const fullCardHint =
-  " The card is full: the browser writes each file to a temporary copy " +
-  "first and finds no room for it. ZedSetup.exe and zedcfg write a full card in place.";
-
 // What the browser wrote may still be on its way to the card, and the page cannot wait for it.
 const showEject = () => {
   element("eject").hidden = false;
@@ -98,14 +104,8 @@ async function run(compose) {
   const { files } = answer;
   if (!folder) {
     offerDownloads(files);
-    announce(
-      [
-        "Both files are ready to download. Copy them to the card's top folder.",
-        cameraClock.cue(answer),
-      ]
-        .filter(Boolean)
-        .join(" "),
-    );
+    const cue = cameraClock.cue(answer);
+    announce(() => [text("page.downloads.ready"), cue()].filter(Boolean).join(" "));
     return;
   }
   try {
@@ -113,7 +113,8 @@ async function run(compose) {
   } catch (error) {
     if (!(error instanceof WriteError)) throw error;
     const full = error.cause.name === "QuotaExceededError";
-    announce(core.writeFailure(error.file, error.cause.message) + (full ? fullCardHint : ""), {
+    const failure = core.writeFailure(error.file, error.cause.message);
+    announce([failure, full ? text("page.card.full") : ""].filter(Boolean).join(" "), {
       error: true,
     });
     // The files before the one that failed are written.
@@ -122,11 +123,9 @@ async function run(compose) {
     return;
   }
   const lines = await showCard();
-  announce(
-    [`Both files written to ${folder.name}.`, ...lines, cameraClock.cue(answer)]
-      .filter(Boolean)
-      .join(" "),
-  );
+  const cue = cameraClock.cue(answer);
+  const name = folder.name;
+  announce([text("page.card.written", { folder: name }), ...lines, cue()].filter(Boolean).join(" "));
   showEject();
 }
 
@@ -174,7 +173,7 @@ async function useFolder(chosen) {
   announce("");
   const restored = await restore((take) => streamFolderFile(folder, names.savedChoices, take));
   const lines = await showCard(restored.line);
-  if (!restored.error) announce(`Card folder ${folder.name}: ${lines.join(" ")}`);
+  if (!restored.error) announce(text("page.card.shown", { folder: folder.name, lines: lines.join(" ") }));
 }
 
 // The form is in the HTML, filled in from the same model at build time; a reload starts from

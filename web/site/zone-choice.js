@@ -5,6 +5,7 @@
 // select is reached; nothing of it runs in the background, where it could hold up a cue.
 import { recall, remember } from "./stored.js";
 import { computerZone, currentName, knownZones, systemZoneName, zoneLabel } from "./zones.js";
+import { text } from "./language.js";
 
 const utc = "UTC";
 
@@ -15,7 +16,8 @@ function option(value, label) {
   return item;
 }
 
-const computerLabel = (instant) => `This computer's time (${zoneLabel(systemZoneName(), instant)})`;
+const computerLabel = (instant) =>
+  text("page.zone.computerNamed", { zone: zoneLabel(systemZoneName(), instant) });
 
 // A zone remembered from a browser that knew it, which this one may not.
 function knownHere(zone) {
@@ -33,14 +35,16 @@ export function setUpZoneChoice(select, changed) {
   const stored = recall("zone");
   const remembered =
     stored && (stored === utc || knownHere(stored)) ? currentName(stored) : computerZone;
-  const computer = option(computerZone, "This computer's time");
+  const computer = option(computerZone, text("page.zone.computer"));
   const first = [computer, option(utc, "UTC")];
   if (remembered !== computerZone && remembered !== utc) first.push(option(remembered, remembered));
   select.replaceChildren(...first);
   select.value = remembered;
 
   let listed = false;
+  let labelled = false;
   const labelFirst = () => {
+    labelled = true;
     const now = Date.now();
     computer.textContent = computerLabel(now);
     for (const item of first.slice(1)) item.textContent = zoneLabel(item.value, now);
@@ -68,5 +72,9 @@ export function setUpZoneChoice(select, changed) {
     // After the page is ready: the computer's zone named, with the offsets of the first ones.
     labelFirst: () => listed || labelFirst(),
     zone: () => select.value,
+    // The computer's zone in the words of a new language.
+    relabel: () => {
+      computer.textContent = labelled ? computerLabel(Date.now()) : text("page.zone.computer");
+    },
   };
 }

@@ -1,15 +1,17 @@
-// node inline.mjs served|single HTML MODEL STYLE SCRIPT CORE ICON OUT: the page as one HTML file,
-// its form filled in from the core's MODEL, with its style, its script (the page's modules
-// joined) and its core (CORE, the .wasm, as base64 in a data block) inside, under a policy
-// that allows exactly these inline parts by their hashes.
+// node inline.mjs served|single HTML MODEL STYLE SCRIPT CORE ICON TEXTS OUT: the page as one
+// HTML file, its form filled in from the core's MODEL, with its style, its script (the page's
+// modules joined), its core (CORE, the .wasm, as base64 in a data block) and the English
+// catalog of the folder TEXTS (in a data block too) inside, under a policy that allows exactly
+// these inline parts by their hashes.
 // The served page (index.html of the site) names its manifest and icon beside it and may
-// register its service worker; the single file works opened from a folder, where a page may
-// fetch nothing, so it carries its icon too.
+// register its service worker, and fetches another language's catalog from TEXTS beside it;
+// the single file works opened from a folder, where a page may fetch nothing, so it carries its
+// icon and every catalog too.
 import { createHash } from "node:crypto";
-import { readFileSync, writeFileSync } from "node:fs";
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { fillForm } from "./form.mjs";
 
-const [mode, htmlFile, modelFile, styleFile, scriptFile, coreFile, iconFile, out] =
+const [mode, htmlFile, modelFile, styleFile, scriptFile, coreFile, iconFile, textsDir, out] =
   process.argv.slice(2);
 if (mode !== "served" && mode !== "single") throw new Error(`inline.mjs: no mode ${mode}`);
 const served = mode === "served";
@@ -29,7 +31,9 @@ const policy = [
   `default-src 'none'`,
   `script-src ${hash(script)} 'wasm-unsafe-eval'`,
   `style-src ${hash(style)}`,
-  ...(served ? [`img-src 'self'`, `manifest-src 'self'`, `worker-src 'self'`] : [`img-src data:`]),
+  ...(served
+    ? [`img-src 'self'`, `manifest-src 'self'`, `worker-src 'self'`, `connect-src 'self'`]
+    : [`img-src data:`]),
   `base-uri 'none'`,
   `form-action 'none'`,
 ].join("; ");
@@ -41,10 +45,20 @@ const replace = (pattern, by) => {
 };
 replace(/(?<=http-equiv="Content-Security-Policy" content=")[^"]*/, policy);
 replace(/<link rel="stylesheet"[^>]*>/, `<style>${style}</style>`);
+// A catalog's JSON in a data block, which "<" escaped keeps from ending early.
+const catalogBlock = (file) =>
+  `<script type="application/json" id="zed-texts-${file.replace(/\.json$/, "")}">` +
+  `${readFileSync(`${textsDir}/${file}`, "utf8").trim().replace(/</g, "\\u003c")}</script>\n    `;
+const catalogs = served
+  ? ["en.json"]
+  : readdirSync(textsDir)
+      .filter((file) => file.endsWith(".json"))
+      .sort();
 // Base64 holds no "<": nothing in it can end the data block.
 replace(
   /<script type="application\/wasm;base64" id="zed-core"[^>]*><\/script>/,
-  `<script type="application/wasm;base64" id="zed-core">${core}</script>`,
+  `${catalogs.map(catalogBlock).join("")}` +
+    `<script type="application/wasm;base64" id="zed-core">${core}</script>`,
 );
 // The module holds the first paint, where a browser lets it: the page is painted once, whole.
 replace(
