@@ -62,7 +62,7 @@ describe("The single file", () => {
 // Each part that the page runs inline, as the policy names it: the text between its tags.
 const inlineParts = (html, tag) =>
   [...html.matchAll(new RegExp(`<${tag}(?![^>]*\\bsrc=)([^>]*)>([\\s\\S]*?)</${tag}>`, "g"))]
-    .filter(([, attributes]) => !/type="application\/wasm;base64"/.test(attributes))
+    .filter(([, attributes]) => !/type="application\/(wasm;base64|json)"/.test(attributes))
     .map(([, , text]) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`);
 
 describe("The served page", () => {
@@ -85,7 +85,9 @@ describe("The served page", () => {
     assert.equal(styles.length, 1);
     assert.match(policy, new RegExp(`script-src ${scripts[0]} 'wasm-unsafe-eval';`.replace(/[+/]/g, "\\$&")));
     assert.match(policy, new RegExp(`style-src ${styles[0]};`.replace(/[+/]/g, "\\$&")));
-    assert.doesNotMatch(policy, /'self' 'wasm|'unsafe-inline'|'unsafe-eval'|https?:|connect-src/);
+    assert.doesNotMatch(policy, /'self' 'wasm|'unsafe-inline'|'unsafe-eval'|https?:/);
+    // A fetch only of its own files: another language's catalog.
+    assert.match(policy, /connect-src 'self';/);
     // The policy comes before the first part that it allows.
     assert.ok(html.indexOf("Content-Security-Policy") < html.indexOf("<style>"));
     assert.equal(await page.$eval("#version", (element) => element.textContent), projectVersion);

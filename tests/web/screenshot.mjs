@@ -1,5 +1,5 @@
-// node screenshot.mjs OUT.png: the built page in headless chromium, as the README shows it,
-// with a card folder chosen and both files written.
+// node screenshot.mjs OUT.png [LANGUAGE]: the built page in headless chromium, as the README
+// shows it, with a card folder chosen and both files written; in English or in LANGUAGE.
 import { launch, openPage, press } from "./support/browser.mjs";
 import { serve } from "../../web/tools/serve.mjs";
 import { siteDir } from "./support/site.mjs";
@@ -7,7 +7,9 @@ import { siteDir } from "./support/site.mjs";
 const chromium = await launch();
 const server = await serve(siteDir);
 try {
-  const { page } = await openPage(chromium.browser, server.url,
+  const language = process.argv[3];
+  const url = language ? `${server.url}?lang=${language}` : server.url;
+  const { page } = await openPage(chromium.browser, url,
     { clock: [2026, 12, 16, 10, 20, 50], viewport: { width: 800, height: 900 } });
   await press(page, "choose");
   await page.$$eval("fieldset", (sets) => sets[0].querySelectorAll("input")[1].click());

@@ -1,0 +1,176 @@
+// The page in every language: one page a language, taken through the states an owner meets;
+// in each the same files as in English, no accessibility violation, nothing wider than its box
+// at 320 and 1280 pixels; in the pseudo-language every text and every control's name bracketed,
+// so that a text from outside the catalog shows.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { describe, it } from "node:test";
+import { message, openPage, press, readCard } from "./support/browser.mjs";
+import { servedSite } from "./support/fixture.mjs";
+import { choiceFiles, repo } from "./support/site.mjs";
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const languages = JSON.parse(readFileSync(join(repo, "texts", "languages.json"), "utf8"));
+const site = servedSite();
+
+// What may stand unbracketed in the pseudo-language: values, names and the camera's own words.
+function unbracketed() {
+  const exempt = "#language, #zone, #check-clock, #downloads a, #clock, #cue-seconds";
+  const own = new Set(["1080p@30", "720p@60", "50Hz", "60Hz"]);
+  const visible = (element) => element.getClientRects().length > 0 && !element.closest("[hidden]");
+  const bracketed = (text) => text.includes("\u27E6");
+  const found = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const text = node.textContent.trim();
+    const element = node.parentElement;
+    if (!text || element.closest(exempt) || !visible(element) || own.has(text)) continue;
+    const block = element.closest("[data-text], li, p, h1, h2, label, legend, button, summary, small");
+    if (!bracketed((block ?? element).textContent)) found.push(text);
+  }
+  for (const control of document.querySelectorAll("input, select, button")) {
+    if (!visible(control) || control.type === "radio") continue;
+    const name = control.labels?.[0]?.textContent ?? control.getAttribute("aria-label") ?? control.textContent;
+    if (!bracketed(name)) found.push(`${control.id}: ${name}`);
+  }
+  if (!bracketed(document.title)) found.push(`title: ${document.title}`);
+  return found;
+}
+
+async function audit(page) {
+  await page.addScriptTag({ content: axeSource });
+  return page.evaluate(async () =>
+    (await window.axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`));
+}
+
+// The elements wider than the window, and whether the page scrolls sideways, at each width.
+async function overflows(page) {
+  const found = [];
+  for (const width of [320, 1280]) {
+    await page.setViewport({ width, height: 800 });
+    found.push(...await page.evaluate((width) => {
+      const root = document.documentElement;
+      const wide = [...document.querySelectorAll("body *")]
+        .filter((element) => element.getClientRects().length > 0 &&
+          (element.getBoundingClientRect().right > root.clientWidth + 0.5 ||
+           element.getBoundingClientRect().left < -0.5 ||
+           (element.scrollWidth > element.clientWidth + 1 &&
+            !["auto", "scroll"].includes(getComputedStyle(element).overflowX) &&
+            element.clientWidth > 0 && !["SELECT", "INPUT"].includes(element.tagName))))
+        .map((element) => `${width}px: ${element.tagName} ${element.id || element.textContent.slice(0, 30)}`);
+      if (root.scrollWidth > root.clientWidth) wide.push(`${width}px: the page scrolls sideways`);
+      return wide;
+    }, width));
+  }
+  await page.setViewport({ width: 1024, height: 800 });
+  return found;
+}
+
+const states = [
+  ["at load", async () => {}],
+  ["with both files written into a folder", async (page) => {
+    await press(page, "choose");
+    await press(page, "create");
+    assert.deepEqual(await readCard(page), choiceFiles("00000", "2018/07/04-09:05:03"));
+  }],
+  ["after a failure", async (page) => {
+    await page.$eval("#lead", (input) => { input.value = "-5"; });
+    await press(page, "create");
+    await page.$eval("#lead", (input) => { input.value = "0"; });
+  }],
+  ["with the check open and a result", async (page) => {
+    await page.click("#check summary");
+    const sign = await page.evaluate(() => document.getElementById("check-page").placeholder[8]);
+    await page.type("#check-page", `10:20:30${sign}6`);
+    await page.type("#check-stamp", "10:20:31");
+    await page.click("#check-compare");
+    await page.waitForFunction(() => document.getElementById("check-result").textContent !== "");
+  }],
+  ["with the countdown running", async (page) => {
+    await page.$eval("#lead", (input) => { input.value = "30"; });
+    await press(page, "create");
+    await page.waitForFunction(() => document.getElementById("cue-seconds").textContent !== "");
+  }],
+];
+
+describe("Every language", () => {
+  for (const { tag, dir = "ltr" } of [...languages, { tag: "en-XA" }]) {
+    it(`${tag}: writes the same files, passes the audit and fits, in every state`, async () => {
+      const { page, context, errors } = await openPage(site.browser, `${site.url}?lang=${tag}`,
+        { bypassCSP: true, clock: [2018, 7, 4, 9, 5, 3] });
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,
+        document.documentElement.dir]), [tag, dir]);
+      const faults = [];
+      for (const [name, reach] of states) {
+        await reach(page);
+        faults.push(...(await audit(page)).map((fault) => `${name}: ${fault}`));
+        faults.push(...(await overflows(page)).map((fault) => `${name}: ${fault}`));
+        if (tag === "en-XA")
+          faults.push(...(await page.evaluate(unbracketed)).map((text) => `${name}: not bracketed: ${text}`));
+      }
+      assert.deepEqual(faults, []);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+});
+
+describe("The select Language", () => {
+  it("changes the language at once, keeping the choices, the lead and the countdown", async () => {
+    const { page, context, requests } = await openPage(site.browser, site.url,
+      { clock: [2018, 7, 4, 9, 5, 3], running: true });
+    await page.click("#Color-2");
+    await page.$eval("#lead", (input) => { input.value = "40"; });
+    await press(page, "create");
+    const before = requests.length;
+    await page.select("#language", "de");
+    await page.waitForFunction(() => document.documentElement.lang === "de");
+    assert.equal(await page.$eval("#create", (button) => button.textContent.trim()),
+      "Konfigurationsdatei erstellen");
+    assert.equal(await page.$eval("#Color-2", (input) => input.checked), true);
+    assert.equal(await page.$eval("#lead", (input) => input.value), "40");
+    assert.equal(await page.$eval("#cue", (section) => section.hidden), false);
+    assert.match(await page.$eval("#cue-title", (title) => title.textContent), /\d\d:\d\d:\d\d/);
+    assert.doesNotMatch(await page.$eval("#cue-title", (title) => title.textContent), /Switch/);
+    assert.match(await page.$eval("#cue-seconds", (seconds) => seconds.textContent), /^\d+,\d s$/);
+    // Only the catalog came: the page was not loaded again.
+    assert.deepEqual(requests.slice(before).map((url) => new URL(url).pathname), ["/texts/de.json"]);
+    // Remembered: the next visit opens in German whatever the browser prefers.
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
+    await context.close();
+  });
+
+  it("takes a decimal comma in German, and says the figures with one", async () => {
+    const { page, context } = await openPage(site.browser, `${site.url}?lang=de`, { timeZone: "UTC" });
+    await page.$eval("#start-delay", (input) => { input.value = "2,5"; });
+    await page.$eval("#lead", (input) => { input.value = "30"; });
+    await press(page, "create");
+    assert.doesNotMatch(await message(page), /Sekunden.*Zahl/);
+    await page.click("#check summary");
+    await page.type("#check-page", "10:20:30,6");
+    await page.type("#check-stamp", "10:20:31");
+    await page.click("#check-compare");
+    assert.match(await page.$eval("#check-result", (result) => result.textContent), /0,4/);
+    await context.close();
+  });
+
+  it("follows the browser's preferred languages, region first", async () => {
+    const cases = [[["de-AT", "en"], "de"], [["zh-HK"], "zh-Hant"], [["zh-CN"], "zh-Hans"],
+      [["pt-PT"], "pt-BR"], [["sv", "fr-CA"], "fr"], [["sv"], "en"]];
+    for (const [preferred, tag] of cases) {
+      const context = await site.browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument((list) => {
+        Object.defineProperty(navigator, "languages", { get: () => list });
+      }, preferred);
+      await page.goto(site.url);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
+      assert.equal(await page.evaluate(() => document.documentElement.lang), tag, preferred.join());
+      await context.close();
+    }
+  });
+});
