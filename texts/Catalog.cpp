@@ -1,5 +1,7 @@
 #include "texts/Catalog.h"
 
+#include <algorithm>
+
 #include "texts/JsonTexts.h"
 
 namespace texts {
@@ -7,16 +9,23 @@ namespace texts {
 Catalog Catalog::FromJson(const LanguageData& language, std::string_view json,
                           FormatOptions options) {
   Catalog catalog(language, options);
-  for (auto& [key, text] : ParseJsonTexts(json))
-    catalog.messages_.insert_or_assign(std::move(key), std::move(text));
+  catalog.messages_ = ParseJsonTexts(json);
   return catalog;
 }
 
+// A look along the list: a catalog holds some hundred messages, and code to sort them would
+// cost the page more than the look does.
+const std::string* Catalog::Find(std::string_view key) const {
+  const auto found = std::find_if(messages_.begin(), messages_.end(),
+                                  [&](const auto& message) { return message.first == key; });
+  return found != messages_.end() ? &found->second : nullptr;
+}
+
 std::string Catalog::Text(std::string_view key, const Arguments& arguments) const {
-  const auto found = messages_.find(key);
-  if (found == messages_.end())
+  const auto* pattern = Find(key);
+  if (!pattern)
     return "[" + std::string(key) + "]";
-  return FormatMessage(found->second, arguments, *language_, options_);
+  return FormatMessage(*pattern, arguments, *language_, options_);
 }
 
 std::string Catalog::Decimal(std::string_view number) const {

@@ -1,5 +1,6 @@
 #pragma once
-#include <map>
+#include <utility>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,7 @@ public:
 
   const LanguageData& Language() const { return *language_; }
 
-  bool Has(std::string_view key) const { return messages_.find(key) != messages_.end(); }
+  bool Has(std::string_view key) const { return Find(key) != nullptr; }
   // The message `key` with its placeholders filled; the key itself in brackets where the
   // catalog lacks it, so that the gap shows instead of hiding.
   std::string Text(std::string_view key, const Arguments& arguments = {}) const;
@@ -35,10 +36,11 @@ public:
 private:
   Catalog(const LanguageData& language, FormatOptions options)
       : language_(&language), options_(options) {}
+  const std::string* Find(std::string_view key) const;
 
   const LanguageData* language_;
   FormatOptions options_;
-  std::map<std::string, std::string, std::less<>> messages_;
+  std::vector<std::pair<std::string, std::string>> messages_;
 };
 
 } // namespace texts

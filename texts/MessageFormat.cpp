@@ -151,12 +151,8 @@ private:
     const auto name = Name();
     if (Peek() == '}') {
       ++at_;
-      if (emit) {
-        const auto& value = Need(name).value;
-        Value(out, std::holds_alternative<std::string>(value)
-                       ? std::get<std::string>(value)
-                       : std::to_string(std::get<long long>(value)));
-      }
+      if (emit)
+        Value(out, Need(name).text);
       return;
     }
     Expect(',');
@@ -168,16 +164,14 @@ private:
     std::string selector;
     std::optional<long long> number;
     if (emit) {
-      const auto& value = Need(name).value;
-      if (plural) {
-        if (!std::holds_alternative<long long>(value))
-          throw MessageFormatError("{" + name + ", plural} is given no number");
-        number = std::get<long long>(value);
-      } else {
-        if (!std::holds_alternative<std::string>(value))
-          throw MessageFormatError("{" + name + ", select} is given no text");
-        selector = std::get<std::string>(value);
-      }
+      const auto& value = Need(name);
+      if (plural != value.isNumber)
+        throw MessageFormatError("{" + name + ", " + kind + "} is given no " +
+                                 (plural ? "number" : "text"));
+      if (plural)
+        number = value.number;
+      else
+        selector = value.text;
     }
     Branches(out, emit, plural, selector, number);
     Expect('}');

@@ -1,8 +1,9 @@
 #pragma once
+#include <concepts>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <utility>
 #include <vector>
 
 #include "texts/LanguageData.h"
@@ -11,8 +12,17 @@ namespace texts {
 
 // A placeholder's value: a text, or a whole number (which a plural selects by).
 struct Argument {
+  Argument(std::string name, std::string text) : name(std::move(name)), text(std::move(text)) {}
+  Argument(std::string name, const char* text) : name(std::move(name)), text(text) {}
+  template <std::integral Number>
+  Argument(std::string name, Number number)
+      : name(std::move(name)), text(std::to_string(number)),
+        number(static_cast<long long>(number)), isNumber(true) {}
+
   std::string name;
-  std::variant<std::string, long long> value;
+  std::string text; // a number's too, in digits
+  long long number = 0;
+  bool isNumber = false;
 };
 using Arguments = std::vector<Argument>;
 

@@ -490,8 +490,10 @@ EMSCRIPTEN_KEEPALIVE const char* zed_text() {
     for (const auto& [name, value] : form) {
       if (name == "key")
         continue;
-      if (name.starts_with("#"))
-        arguments.push_back({name.substr(1), std::stoll(value)});
+      long long number = 0;
+      if (name.starts_with("#") &&
+          std::from_chars(value.data(), value.data() + value.size(), number).ec == std::errc())
+        arguments.push_back({name.substr(1), number});
       else
         arguments.push_back({name, value});
     }
