@@ -12,12 +12,12 @@ namespace texts {
 
 // A placeholder's value: a text, or a whole number (which a plural selects by).
 struct Argument {
-  Argument(std::string name, std::string text) : name(std::move(name)), text(std::move(text)) {}
-  Argument(std::string name, const char* text) : name(std::move(name)), text(text) {}
+  Argument(std::string named, std::string value) : name(std::move(named)), text(std::move(value)) {}
+  Argument(std::string named, const char* value) : name(std::move(named)), text(value) {}
   template <std::integral Number>
-  Argument(std::string name, Number number)
-      : name(std::move(name)), text(std::to_string(number)),
-        number(static_cast<long long>(number)), isNumber(true) {}
+  Argument(std::string named, Number value)
+      : name(std::move(named)), text(std::to_string(value)), number(static_cast<long long>(value)),
+        isNumber(true) {}
 
   std::string name;
   std::string text; // a number's too, in digits
