@@ -56,7 +56,6 @@ std::optional<std::string> OneValue(const Values& values) {
   return values.given.front();
 }
 
-
 std::optional<std::size_t> ChoiceOf(const settings::GroupWords& words, const Values& values) {
   const auto word = OneValue(values);
   if (!word)
@@ -125,9 +124,9 @@ int StartDelayOf(const Values& values) {
   const auto tenths = settings::StartDelayOf(*text);
   if (!tenths)
     throw UsageError(Say("cli.error.startDelay", {{"option", values.name},
-                                                   {"value", *text},
-                                                   {"max", settings::kMaxStartDelayTenths / 10},
-                                                   {"example", "2.5"}}));
+                                                  {"value", *text},
+                                                  {"max", settings::kMaxStartDelayTenths / 10},
+                                                  {"example", "2.5"}}));
   return *tenths;
 }
 
@@ -226,7 +225,8 @@ std::string Unexpected(const std::vector<std::string>& given, const CLI::App& ap
   if (!commands.empty()) {
     const auto command = std::find(given.begin(), given.end(), commands.front()->get_name());
     if (std::find(command, given.end(), extra) != given.end())
-      return Say("cli.error.noOption", {{"command", commands.front()->get_name()}, {"option", option}});
+      return Say("cli.error.noOption",
+                 {{"command", commands.front()->get_name()}, {"option", option}});
   }
   return Say("cli.error.optionsFollow", {{"option", option}});
 }

@@ -26,9 +26,9 @@ std::string CountdownLine(const rtl::TimeZone& zone, settings::UnixMillis cue, l
 // The last line, which says how late it comes when the system let the wait run over.
 std::string CueLine(settings::UnixMillis cue) {
   const auto late = settings::TenthsLate(NowMillis(), cue);
-  return "zedcfg: " + (late > 0 ? Messages().Text("cli.cue.nowLate",
-                                                  {{"late", settings::TenthsText(late)}})
-                                : Messages().Text("cli.cue.now"));
+  return "zedcfg: " +
+         (late > 0 ? Messages().Text("cli.cue.nowLate", {{"late", settings::TenthsText(late)}})
+                   : Messages().Text("cli.cue.now"));
 }
 
 // A line that replaces the one before it on the terminal, blanks covering what was longer.

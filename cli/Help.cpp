@@ -43,14 +43,16 @@ std::size_t Characters(std::string_view text) {
 // leaves room, else from the next. A line longer than the terminal is broken at its last
 // blank that fits.
 std::string Entry(const std::string& head, const std::string& text, std::size_t column) {
-  std::string entry = head.size() < column ? Padded(head, column) : head + "\n" + Padded("", column);
+  std::string entry =
+      head.size() < column ? Padded(head, column) : head + "\n" + Padded("", column);
   std::size_t start = 0;
   while (start <= text.size()) {
     const auto end = std::min(text.find('\n', start), text.size());
     std::string_view line(text.data() + start, end - start);
     while (column + Characters(line) > kWidth) {
       std::size_t cut = line.size();
-      while (cut > 0 && (line[cut - 1] != ' ' || column + Characters(line.substr(0, cut - 1)) > kWidth))
+      while (cut > 0 &&
+             (line[cut - 1] != ' ' || column + Characters(line.substr(0, cut - 1)) > kWidth))
         --cut;
       if (cut == 0)
         break;
@@ -103,9 +105,8 @@ std::string ZoneForms() {
 
 std::string HelpText() {
   const auto& catalog = Messages();
-  const texts::Arguments files = {
-      {"configuration", std::string(settings::kConfigurationFileName)},
-      {"savedChoices", std::string(settings::kSavedChoicesFileName)}};
+  const texts::Arguments files = {{"configuration", std::string(settings::kConfigurationFileName)},
+                                  {"savedChoices", std::string(settings::kSavedChoicesFileName)}};
   const auto command = [&](const char* name, const char* key, const texts::Arguments& arguments) {
     return Entry(std::string("  ") + name, catalog.Text(key, arguments), kCommandColumn);
   };
@@ -132,14 +133,12 @@ std::string HelpText() {
          option("--lead SECONDS", "cli.help.lead", {{"max", settings::kMaxLead}}) +
          option("--at TIME", "cli.help.at", {}) +
          option("--zone ZONE", "cli.help.zone", {{"forms", ZoneForms()}}) +
-         option("--cue", "cli.help.cue",
-                {{"notice", settings::kMinimumCueNoticeMillis / 1000}}) +
+         option("--cue", "cli.help.cue", {{"notice", settings::kMinimumCueNoticeMillis / 1000}}) +
          option("--start-delay SECONDS", "cli.help.startDelay",
                 {{"max", settings::kMaxStartDelayTenths / 10}}) +
          "\n" + catalog.Text("cli.help.options") + "\n" +
-         option("--cards", "cli.help.cardsOption", {}) + option("--", "cli.help.end", {}) +
-         "\n" + catalog.Text("cli.help.folders") + "\n" + catalog.Text("cli.help.status", files) +
-         "\n";
+         option("--cards", "cli.help.cardsOption", {}) + option("--", "cli.help.end", {}) + "\n" +
+         catalog.Text("cli.help.folders") + "\n" + catalog.Text("cli.help.status", files) + "\n";
 }
 
 std::string VersionText() {

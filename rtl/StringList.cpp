@@ -22,7 +22,8 @@ void TStringList::LoadFromFile(const std::string& name, LineLimits limits) {
 
 const std::string& TStringList::Strings(int index) const {
   if (index < 0 || index >= Count())
-    throw EStringListError(FormatText("List index out of bounds (%d)", index), std::to_string(index));
+    throw EStringListError(FormatText("List index out of bounds (%d)", index),
+                           std::to_string(index));
   return lines_[static_cast<std::size_t>(index)];
 }
 

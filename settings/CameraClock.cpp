@@ -131,8 +131,9 @@ ClockCheck CheckCameraClock(std::string_view pageTime, std::string_view timeStam
   const auto page = ReadingOf(pageTime);
   const auto stamp = ReadingOf(timeStamp);
   if (!page || !stamp)
-    return {std::nullopt, catalog.Text("core.check.enter", {{"pageForm", catalog.Decimal("HH:MM:SS.t")},
-                                                            {"stampForm", "HH:MM:SS"}})};
+    return {std::nullopt,
+            catalog.Text("core.check.enter",
+                         {{"pageForm", catalog.Decimal("HH:MM:SS.t")}, {"stampForm", "HH:MM:SS"}})};
   long long ahead = stamp->tenthsOfDay - page->tenthsOfDay;
   if (page->day && stamp->day) {
     ahead += (*stamp->day - *page->day) * kTenthsPerDay;

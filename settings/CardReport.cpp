@@ -63,8 +63,8 @@ std::string CaptionOf(settings::Group group, std::size_t option, const texts::Ca
 }
 
 std::string ChoicesText(const settings::ChoiceSet& choices, const texts::Catalog& catalog) {
-  return EachGroup(catalog,
-                   [&](settings::Group group) { return CaptionOf(group, choices[group], catalog); });
+  return EachGroup(
+      catalog, [&](settings::Group group) { return CaptionOf(group, choices[group], catalog); });
 }
 
 std::string RestoredChoicesText(const settings::ChoiceSetHolder& holder,

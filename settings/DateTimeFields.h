@@ -24,7 +24,8 @@ constexpr bool IsLead(long long lead) {
 // camera reads that much later. Throws Exception when that is no date and time a file can hold.
 DateTimeFields FieldsWithLead(const rtl::TDateTime& instant, long long lead);
 // The message of the error thrown when the lead takes the clock past the year 9999.
-inline constexpr std::string_view kPastYearMessage = "the clock with the lead is past the year 9999";
+inline constexpr std::string_view kPastYearMessage =
+    "the clock with the lead is past the year 9999";
 // Reads the clock once, so that no two fields belong to different instants.
 DateTimeFields ReadDateTimeFields();
 

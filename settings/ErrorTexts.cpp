@@ -40,8 +40,8 @@ std::string_view ReasonKey(rtl::FileErrorKind kind) {
 }
 
 // "<what> <file>. <reason>." or, without a reason, "<what> <file>.".
-std::string FileError(const texts::Catalog& catalog, std::string_view key,
-                      const std::string& file, const std::string& reason) {
+std::string FileError(const texts::Catalog& catalog, std::string_view key, const std::string& file,
+                      const std::string& reason) {
   if (reason.empty())
     return catalog.Text(std::string(key) + "NoReason", {{"file", file}});
   return catalog.Text(key, {{"file", file}, {"reason", reason}});

@@ -1,8 +1,8 @@
 #pragma once
-#include <utility>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "texts/LanguageData.h"
 #include "texts/MessageFormat.h"

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kFirstStrongIsolate = "\u2068";
 constexpr std::string_view kPopDirectionalIsolate = "\u2069";
 
-constexpr std::array<std::string_view, 6> kCategoryNames = {"zero", "one", "two",
+constexpr std::array<std::string_view, 6> kCategoryNames = {"zero", "one",  "two",
                                                             "few",  "many", "other"};
 
 bool IsSpace(char c) {
@@ -182,9 +182,9 @@ private:
   void Branches(std::string& out, bool emit, bool plural, const std::string& selector,
                 std::optional<long long> number) {
     const std::string category =
-        plural && number ? std::string(kCategoryNames[static_cast<std::size_t>(
-                               language_.plural(*number))])
-                         : std::string();
+        plural && number
+            ? std::string(kCategoryNames[static_cast<std::size_t>(language_.plural(*number))])
+            : std::string();
     std::size_t otherAt = std::string::npos;
     bool taken = false;
     bool exact = false; // the branch taken is =N or the select's own word

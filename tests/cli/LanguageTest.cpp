@@ -123,9 +123,9 @@ TEST_F(ZedcfgLanguage, HelpKeepsTheOptionsNames) {
   Locale german(kGerman);
   const auto run = Run({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* text : {"zedcfg write   [CHOICES] [CLOCK] [FOLDER...]", "--lead SECONDS",
-                           "--video-size 1080p30|720p60", "--start-delay SECONDS", "--cards",
-                           "86400", "UTC+HH:MM"})
+  for (const char* text :
+       {"zedcfg write   [CHOICES] [CLOCK] [FOLDER...]", "--lead SECONDS",
+        "--video-size 1080p30|720p60", "--start-delay SECONDS", "--cards", "86400", "UTC+HH:MM"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
   EXPECT_EQ(run.out.find("commands:"), std::string::npos);
   // No line is longer than a terminal where it can be broken.

@@ -61,11 +61,14 @@ class ConfigurationReports : public testing::TestWithParam<ConfigurationCase> {}
 
 TEST_P(ConfigurationReports, SayWhatTheFileHoldsAndWhetherItIsGood) {
   const auto& wanted = GetParam();
-  const auto report = settings::ReportConfiguration("card/usercfg.txt", [&] {
-    if (!wanted.fetch.failure.empty())
-      throw rtl::EFOpenError(wanted.fetch.failure);
-    return wanted.fetch.bytes;
-  }, kEnglish);
+  const auto report = settings::ReportConfiguration(
+      "card/usercfg.txt",
+      [&] {
+        if (!wanted.fetch.failure.empty())
+          throw rtl::EFOpenError(wanted.fetch.failure);
+        return wanted.fetch.bytes;
+      },
+      kEnglish);
   EXPECT_EQ(report.line, wanted.line);
   EXPECT_EQ(report.good, wanted.good);
   EXPECT_EQ(report.error, wanted.error);

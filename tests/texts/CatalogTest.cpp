@@ -31,8 +31,7 @@ const PluralSample kPluralSamples[] = {
 TEST(PluralRules, GiveEachOfCldrsExamplesItsCategory) {
   for (const auto& sample : kPluralSamples)
     for (const auto count : sample.counts)
-      EXPECT_EQ(Language(sample.tag).plural(count), sample.category)
-          << sample.tag << " " << count;
+      EXPECT_EQ(Language(sample.tag).plural(count), sample.category) << sample.tag << " " << count;
 }
 
 TEST(Languages, AreEveryCatalogEnglishFirstAndThePseudoLanguageLast) {
@@ -58,7 +57,8 @@ TEST(Catalog, WritesNumbersWithTheLanguagesDecimalSign) {
 
 TEST(Catalog, FormatsItsMessagesAndShowsAMissingKey) {
   const auto catalog = texts::Catalog::FromJson(
-      texts::English(), R"({"greeting": "Hello, {name}", "escaped": "a\"b\\c\u00e9\ud83d\ude00\n"})");
+      texts::English(),
+      R"({"greeting": "Hello, {name}", "escaped": "a\"b\\c\u00e9\ud83d\ude00\n"})");
   EXPECT_EQ(catalog.Text("greeting", {{"name", "Ann"}}), "Hello, Ann");
   EXPECT_EQ(catalog.Text("escaped"), "a\"b\\c\u00e9\U0001F600\n");
   EXPECT_EQ(catalog.Text("absent"), "[absent]");
@@ -66,9 +66,9 @@ TEST(Catalog, FormatsItsMessagesAndShowsAMissingKey) {
 }
 
 TEST(Catalog, RefusesJsonThatIsNoObjectOfTexts) {
-  for (const char* json : {"", "[]", "{\"a\": 1}", "{\"a\": \"b\"", "{\"a\": \"b\"} x",
-                           "{\"a\" \"b\"}", "{\"a\": \"\\ud800\"}", "{\"a\": \"\\q\"}",
-                           "{\"a\": \"line\nbreak\"}"})
+  for (const char* json :
+       {"", "[]", "{\"a\": 1}", "{\"a\": \"b\"", "{\"a\": \"b\"} x", "{\"a\" \"b\"}",
+        "{\"a\": \"\\ud800\"}", "{\"a\": \"\\q\"}", "{\"a\": \"line\nbreak\"}"})
     EXPECT_THROW(texts::Catalog::FromJson(texts::English(), json), texts::JsonTextsError) << json;
 }
 

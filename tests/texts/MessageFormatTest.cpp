@@ -37,9 +37,13 @@ const FormatCase kFormatCases[] = {
     // =N goes before the category, wherever it stands.
     {"en", "{n, plural, one {one} =1 {exactly one} other {#}}", {{"n", 1LL}}, "exactly one"},
     {"en", "{n, plural, other {'#' is #}}", {{"n", 5LL}}, "# is 5"},
-    {"pl", "{n, plural, one {# sekunda} few {# sekundy} many {# sekund} other {# x}}", {{"n", 22LL}},
+    {"pl",
+     "{n, plural, one {# sekunda} few {# sekundy} many {# sekund} other {# x}}",
+     {{"n", 22LL}},
      "22 sekundy"},
-    {"pl", "{n, plural, one {# sekunda} few {# sekundy} many {# sekund} other {# x}}", {{"n", 12LL}},
+    {"pl",
+     "{n, plural, one {# sekunda} few {# sekundy} many {# sekund} other {# x}}",
+     {{"n", 12LL}},
      "12 sekund"},
     {"ar", "{n, plural, zero {z} one {o} two {t} few {f} many {m} other {x}}", {{"n", 103LL}}, "f"},
     {"ar", "{n, plural, zero {z} one {o} two {t} few {f} many {m} other {x}}", {{"n", 111LL}}, "m"},
@@ -49,7 +53,9 @@ const FormatCase kFormatCases[] = {
     {"ru", "{n, plural, one {# one} other {# other}}", {{"n", 5LL}}, "5 other"},
     {"en", "{zone, select, local {here} other {in {zone}}}", {{"zone", "local"}}, "here"},
     {"en", "{zone, select, local {here} other {in {zone}}}", {{"zone", "UTC"}}, "in UTC"},
-    {"en", "{n, plural, one {{who} has one} other {{who} has #}}", {{"n", 3LL}, {"who", "Ann"}},
+    {"en",
+     "{n, plural, one {{who} has one} other {{who} has #}}",
+     {{"n", 3LL}, {"who", "Ann"}},
      "Ann has 3"},
 };
 

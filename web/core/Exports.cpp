@@ -38,9 +38,9 @@
 #include "settings/ConfigurationReader.h"
 #include "settings/ConfigurationText.h"
 #include "settings/DateTimeFields.h"
+#include "settings/ErrorTexts.h"
 #include "settings/RestoreSavedChoices.h"
 #include "settings/SavedChoicesText.h"
-#include "settings/ErrorTexts.h"
 #include "texts/Catalog.h"
 #include "texts/LanguageChoice.h"
 #include "texts/LanguageData.h"
@@ -155,9 +155,10 @@ int StartDelayOf(const web::FormFields& form) {
     return 0;
   const auto tenths = settings::StartDelayOf(WithPoint(*text));
   if (!tenths)
-    throw FieldError("start-delay",
-                     Words().Text("core.field.startDelay",
-                                  {{"max", static_cast<long long>(settings::kMaxStartDelayTenths / 10)}}));
+    throw FieldError(
+        "start-delay",
+        Words().Text("core.field.startDelay",
+                     {{"max", static_cast<long long>(settings::kMaxStartDelayTenths / 10)}}));
   return *tenths;
 }
 
@@ -303,9 +304,8 @@ EMSCRIPTEN_KEEPALIVE const char* zed_cue_after(double now) {
   return Answer([&](JsonObject& answer, const std::string&) {
     const web::BrowserTimeZone zone;
     answer.Text("text",
-                Words().Text("core.cue.after",
-                             {{"time", settings::TimeOfDayText(
-                                           rtl::WallTimeAt(zone, MillisOf(now) / 1000))}}));
+                Words().Text("core.cue.after", {{"time", settings::TimeOfDayText(rtl::WallTimeAt(
+                                                             zone, MillisOf(now) / 1000))}}));
   });
 }
 
@@ -323,11 +323,11 @@ EMSCRIPTEN_KEEPALIVE const char* zed_zone_change(double now) {
     if (!change)
       return;
     const auto day = rtl::WallTimeAt(zone, *change);
-    answer.Text("text", Words().Text("core.zoneChange",
-                                     {{"zone", *name},
-                                      {"date", rtl::FormatDateTime("yyyy", day) + "-" +
-                                                   rtl::FormatDateTime("mm", day) + "-" +
-                                                   rtl::FormatDateTime("dd", day)}}));
+    answer.Text("text",
+                Words().Text("core.zoneChange", {{"zone", *name},
+                                                 {"date", rtl::FormatDateTime("yyyy", day) + "-" +
+                                                              rtl::FormatDateTime("mm", day) + "-" +
+                                                              rtl::FormatDateTime("dd", day)}}));
   });
 }
 

@@ -40,8 +40,9 @@ export function stopCountdown() {
 }
 
 // Shows the countdown to the wall clock's `at` (milliseconds since the epoch) under
-// `heading()`, in the language of the moment; `late(now)` says how late a cue fired at `now` is (or nothing), `after()` gives the
-// sentence for ten seconds after the cue, `onCue` learns that the cue came.
+// `heading()`, in the language of the moment; `late(now)` says how late a cue fired at `now` is
+// (or nothing), `after()` gives the sentence for ten seconds after the cue, `onCue` learns that
+// the cue came.
 export function startCountdown({ at, heading, sound, late, after, onCue }) {
   stopCountdown();
   const state = { at, heading, spoken: Infinity, timer: 0, frame: 0, fired: false, late: null };

@@ -125,7 +125,9 @@ async function run(compose) {
   const lines = await showCard();
   const cue = cameraClock.cue(answer);
   const name = folder.name;
-  announce([text("page.card.written", { folder: name }), ...lines, cue()].filter(Boolean).join(" "));
+  announce(
+    [text("page.card.written", { folder: name }), ...lines, cue()].filter(Boolean).join(" "),
+  );
   showEject();
 }
 
@@ -173,7 +175,8 @@ async function useFolder(chosen) {
   announce("");
   const restored = await restore((take) => streamFolderFile(folder, names.savedChoices, take));
   const lines = await showCard(restored.line);
-  if (!restored.error) announce(text("page.card.shown", { folder: folder.name, lines: lines.join(" ") }));
+  if (!restored.error)
+    announce(text("page.card.shown", { folder: folder.name, lines: lines.join(" ") }));
 }
 
 // The form is in the HTML, filled in from the same model at build time; a reload starts from
