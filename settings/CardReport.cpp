@@ -26,7 +26,7 @@ std::string EachGroup(const texts::Catalog& catalog, Describe describe) {
   const auto separator = catalog.Text("core.listSeparator");
   std::string text;
   for (const auto& group : settings::ChoiceGroups())
-    text.append(text.empty() ? "" : separator).append(describe(group.group));
+    text.append(text.empty() ? "" : separator).append(catalog.Isolated(describe(group.group)));
   return text;
 }
 

@@ -28,6 +28,10 @@ std::string Catalog::Text(std::string_view key, const Arguments& arguments) cons
   return FormatMessage(*pattern, arguments, *language_, options_);
 }
 
+std::string Catalog::Isolated(std::string text) const {
+  return options_.isolate ? "\u2068" + std::move(text) + "\u2069" : text;
+}
+
 std::string Catalog::Decimal(std::string_view number) const {
   std::string text(number);
   const auto point = text.find('.');

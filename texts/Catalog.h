@@ -26,6 +26,8 @@ public:
   // The message `key` with its placeholders filled; the key itself in brackets where the
   // catalog lacks it, so that the gap shows instead of hiding.
   std::string Text(std::string_view key, const Arguments& arguments = {}) const;
+  // `text` as a value of its own inside a sentence: isolated where the catalog isolates values.
+  std::string Isolated(std::string text) const;
   // A number of tenths ("2.5", "-0.4") with the language's decimal sign.
   std::string Tenths(long long tenths) const;
   // A text of digits and one "." (as the core writes a number) with the language's sign.
