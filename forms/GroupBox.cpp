@@ -31,8 +31,8 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     // The object's id is a DWORD, whatever the width of lParam.
     if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT && frame.NamingLabel()) {
       try {
-        if (const LRESULT named = NamedClientObject(window, wParam, frame.AccessibleName(),
-                                                    ROLE_SYSTEM_GROUPING))
+        if (const LRESULT named =
+                NamedClientObject(window, wParam, frame.AccessibleName(), ROLE_SYSTEM_GROUPING))
           return named;
       } catch (...) {
         // Out of memory for a name: the frame answers as the system's own frame would.
