@@ -1,4 +1,4 @@
-// node bench.mjs: the page against bench/web/minimal, in headless chromium, taking turns:
+// node bench.mjs: the page (in ZED_BENCH_LANG, English by default) against bench/web/minimal, in headless chromium, taking turns:
 // page ready (navigation start to the core loaded and its first text composed) cold and warm,
 // the click to both files in the folder, and the bytes the page transfers; and the warm figure
 // against the minimal page behind a service worker as simple as the page's, since the page's
@@ -13,6 +13,8 @@ import { siteDir } from "../../tests/web/support/site.mjs";
 import { serve } from "../../web/tools/serve.mjs";
 
 const runs = Number(process.env.ZED_BENCH_RUNS || 15);
+// The page's language: English, inside the page, or one it fetches (ZED_BENCH_LANG=de).
+const language = process.env.ZED_BENCH_LANG || "en";
 const here = dirname(fileURLToPath(import.meta.url));
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -24,7 +26,11 @@ const ready = (page) => page.evaluate(() => performance.getEntriesByName("zed-re
 const chromium = await launch();
 const ours = await serve(siteDir);
 const minimal = await serve(join(here, "minimal"));
-const pages = { ours: ours.url, minimal: minimal.url, "minimal-sw": `${minimal.url}?sw` };
+const pages = {
+  ours: language === "en" ? ours.url : `${ours.url}?lang=${language}`,
+  minimal: minimal.url,
+  "minimal-sw": `${minimal.url}?sw`,
+};
 const workers = new Set(["ours", "minimal-sw"]);
 const figures = Object.fromEntries(["cold", "warm", "click"].map((key) =>
   [key, Object.fromEntries(Object.keys(pages).map((name) => [name, []]))]));
@@ -65,7 +71,12 @@ try {
   await minimal.close();
 }
 
-const transferred = readdirSync(siteDir).reduce((sum, file) => sum + gzipSync(readFileSync(join(siteDir, file)), { level: 9 }).length, 0);
+// A first visit: the site's own files, and the catalog of the language where it is not English
+// (the service worker fetches the others after the page is ready).
+const visited = readdirSync(siteDir, { withFileTypes: true }).filter((entry) => entry.isFile())
+  .map((entry) => join(siteDir, entry.name))
+  .concat(language === "en" ? [] : [join(siteDir, "texts", `${language}.json`)]);
+const transferred = visited.reduce((sum, file) => sum + gzipSync(readFileSync(file), { level: 9 }).length, 0);
 const row = (label, key, target, yardstick = "minimal") => {
   const a = median(figures[key].ours);
   const b = median(figures[key][yardstick]);
