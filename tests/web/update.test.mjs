@@ -29,8 +29,9 @@ function secondVersion() {
   cpSync(siteDir, folder, { recursive: true });
   const edit = (file, change) =>
     writeFileSync(join(folder, file), change(readFileSync(join(folder, file), "utf8")));
-  edit("index.html", (html) => html.replace(`<span id="version">${projectVersion}</span>`,
-    "<span id=\"version\">2.0.0-test</span>"));
+  edit("index.html", (html) => html.replace(
+    `<span id="version" data-arg="version">${projectVersion}</span>`,
+    "<span id=\"version\" data-arg=\"version\">2.0.0-test</span>"));
   edit("manifest.webmanifest", (manifest) => `${manifest}\n`);
   edit("sw.js", (worker) => worker.replace(/const CACHE = `\$\{PREFIX\}[0-9a-f]+`/,
     "const CACHE = `${PREFIX}second-version`"));
@@ -53,13 +54,18 @@ const controlled = (page) => page.waitForFunction(() => navigator.serviceWorker.
 describe("An update of the page", () => {
   it("is offered once no command runs, loaded on the button only, whole, and works offline", async () => {
     const v2 = secondVersion();
-    const files = readdirSync(v2).filter((file) => file !== "sw.js");
+    // The site's own files and the catalogs that the worker keeps (English is in the page, the
+    // pseudo-language only for tests).
+    const files = readdirSync(v2, { withFileTypes: true })
+      .filter((entry) => entry.isFile() && entry.name !== "sw.js").map((entry) => entry.name)
+      .concat(readdirSync(join(v2, "texts")).filter((file) => !["en.json", "en-XA.json"].includes(file))
+        .map((file) => `texts/${file}`));
     // Files the HTTP cache may keep for an hour: the old build's would fill the new cache.
     const options = { headers: { "cache-control": "max-age=3600" } };
     let server = await serve(siteDir, 0, options);
     const port = Number(new URL(server.url).port);
-    // The page fetches nothing itself, and its policy says so: the test's fetches of its files
-    // pass the policy by.
+    // The page fetches nothing of its own in English, and its policy allows no other origin:
+    // the test's fetches of its files pass the policy by.
     const { page, context } = await openPage(chromium.browser, server.url, { bypassCSP: true });
     await controlled(page);
     await page.evaluate(async () => {
