@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "cli/Help.h"
@@ -252,23 +253,30 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
   app.set_version_flag("--version", VersionText());
   app.require_subcommand(0, 1);
 
+  // A command and its options are made known to the library only when its name is among the
+  // arguments: a command not named cannot be the one parsed, and making the options of all
+  // of them took half of a write's own work.
+  const auto named = [&](std::string_view name) {
+    return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
+  };
   CommandOptions write, defaults, show;
-  write.app = app.add_subcommand("write");
-  defaults.app = app.add_subcommand("default");
-  show.app = app.add_subcommand("show");
-  AddChoiceOptions(write);
-  // Known to default only so that the error can say why they are refused.
-  AddChoiceOptions(defaults);
-  AddClockOptions(write);
-  AddClockOptions(defaults);
-  for (auto* options : {&write, &defaults, &show}) {
+  for (auto [options, name] :
+       {std::pair{&write, "write"}, std::pair{&defaults, "default"}, std::pair{&show, "show"}}) {
+    if (!named(name))
+      continue;
+    options->app = app.add_subcommand(name);
+    if (options != &show) {
+      AddChoiceOptions(*options); // known to default only so that the error can say why
+      AddClockOptions(*options);
+    }
     options->app->add_flag("--cards", options->cards);
     options->app->add_option("FOLDER", options->folders);
   }
   // Folders are taken only to be refused in words of their own.
   std::vector<std::string> cardsFolders;
-  auto* cards = app.add_subcommand("cards");
-  cards->add_option("FOLDER", cardsFolders);
+  auto* cards = named("cards") ? app.add_subcommand("cards") : nullptr;
+  if (cards)
+    cards->add_option("FOLDER", cardsFolders);
 
   const std::vector<std::string> given = arguments;
   // The library takes the arguments from the back of the list.
@@ -286,13 +294,14 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
   }
 
   try {
-    if (write.app->parsed())
+    const auto parsed = [](const CLI::App* command) { return command && command->parsed(); };
+    if (parsed(write.app))
       return RequestOf(Command::Write, write, std::move(afterEnd));
-    if (defaults.app->parsed())
+    if (parsed(defaults.app))
       return RequestOf(Command::Default, defaults, std::move(afterEnd));
-    if (show.app->parsed())
+    if (parsed(show.app))
       return RequestOf(Command::Show, show, std::move(afterEnd));
-    if (cards->parsed()) {
+    if (parsed(cards)) {
       cardsFolders.insert(cardsFolders.end(), afterEnd.begin(), afterEnd.end());
       if (!cardsFolders.empty())
         throw UsageError("cards takes no FOLDER: " + Quoted(cardsFolders.front()));
