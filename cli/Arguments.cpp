@@ -33,7 +33,19 @@ struct Values {
   std::vector<std::string> given;
 };
 
-void AddValueOption(CLI::App& command, Values& values) {
+// True when an argument is the option `name`, alone or as "name=value".
+bool Names(const std::vector<std::string>& arguments, std::string_view name) {
+  return std::any_of(arguments.begin(), arguments.end(), [&](const std::string& argument) {
+    return argument.starts_with(name) &&
+           (argument.size() == name.size() || argument[name.size()] == '=');
+  });
+}
+
+// Only an option that the arguments name can be parsed, so only such a one is made known to the
+// library: each costs it more than the rest of a write's own work.
+void AddValueOption(CLI::App& command, Values& values, const std::vector<std::string>& arguments) {
+  if (!Names(arguments, values.name))
+    return;
   command.add_option(values.name, values.given)
       ->expected(0, 1)
       ->allow_extra_args(false)
@@ -161,16 +173,16 @@ struct CommandOptions {
   }
 };
 
-void AddChoiceOptions(CommandOptions& options) {
+void AddChoiceOptions(CommandOptions& options, const std::vector<std::string>& arguments) {
   for (auto& values : options.choices)
-    AddValueOption(*options.app, values);
+    AddValueOption(*options.app, values, arguments);
 }
 
-void AddClockOptions(CommandOptions& options) {
-  AddValueOption(*options.app, options.lead);
-  AddValueOption(*options.app, options.at);
-  AddValueOption(*options.app, options.zone);
-  AddValueOption(*options.app, options.startDelay);
+void AddClockOptions(CommandOptions& options, const std::vector<std::string>& arguments) {
+  AddValueOption(*options.app, options.lead, arguments);
+  AddValueOption(*options.app, options.at, arguments);
+  AddValueOption(*options.app, options.zone, arguments);
+  AddValueOption(*options.app, options.startDelay, arguments);
   options.app->add_flag("--cue", options.cue);
 }
 
@@ -253,9 +265,8 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
   app.set_version_flag("--version", VersionText());
   app.require_subcommand(0, 1);
 
-  // A command and its options are made known to the library only when its name is among the
-  // arguments: a command not named cannot be the one parsed, and making the options of all
-  // of them took half of a write's own work.
+  // Likewise a command only when its name is among the arguments: one not named cannot be the
+  // one parsed.
   const auto named = [&](std::string_view name) {
     return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
   };
@@ -266,8 +277,8 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
       continue;
     options->app = app.add_subcommand(name);
     if (options != &show) {
-      AddChoiceOptions(*options); // known to default only so that the error can say why
-      AddClockOptions(*options);
+      AddChoiceOptions(*options, arguments); // known to default only so that the error can say why
+      AddClockOptions(*options, arguments);
     }
     options->app->add_flag("--cards", options->cards);
     options->app->add_option("FOLDER", options->folders);
