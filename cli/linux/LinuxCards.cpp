@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string_view>
 
 #include "rtl/HexDigit.h"
@@ -173,6 +172,8 @@ bool IsRemovable(const BlockDevice& device) {
 } // namespace
 
 std::string UnescapedMountField(const std::string& field) {
+  if (field.find('\\') == std::string::npos)
+    return field;
   std::string text;
   for (std::size_t at = 0; at < field.size(); ++at) {
     if (field[at] == '\\' && at + 3 < field.size() && IsOctal(field[at + 1]) &&
@@ -216,10 +217,13 @@ std::vector<Card> CardsAmong(const std::string& root,
 
   // A folder of a card mounted again elsewhere is that card once more, not another. A device
   // is a card or not wherever it is mounted, so a mount again is told from the table alone.
-  std::set<std::string> seen;
+  std::vector<std::string_view> seen;
   for (const auto& mount : mounts) {
-    if (mount.root != "/" || !seen.insert(mount.device).second || mount.device == systemDevice ||
-        !wanted(mount.mountPoint))
+    if (mount.root != "/")
+      continue;
+    const bool again = std::find(seen.begin(), seen.end(), mount.device) != seen.end();
+    seen.push_back(mount.device);
+    if (again || mount.device == systemDevice || !wanted(mount.mountPoint))
       continue;
     const auto device = BlockDeviceOf(root, mount.device);
     if (!device || device->disk == systemDisk || !IsRemovable(*device))
