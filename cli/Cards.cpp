@@ -3,25 +3,17 @@
 #include <cctype>
 #include <string_view>
 
+#include "settings/FolderPath.h"
+
 namespace cli {
 
 namespace {
 
 CardSystem* current = nullptr;
 
-#ifdef _WIN32
-constexpr std::string_view kSeparators = "\\/";
-#else
-constexpr std::string_view kSeparators = "/";
-#endif
-
-bool IsSeparator(char c) {
-  return kSeparators.find(c) != std::string_view::npos;
-}
-
 // "E:\" and "/media/card/" as "E:" and "/media/card", the top folder "/" as "".
 std::string_view WithoutTrailingSeparators(std::string_view path) {
-  while (!path.empty() && IsSeparator(path.back()))
+  while (!path.empty() && settings::IsPathSeparator(path.back()))
     path.remove_suffix(1);
   return path;
 }
@@ -34,7 +26,7 @@ bool SameName(std::string_view a, std::string_view b) {
   for (std::size_t at = 0; at < a.size(); ++at)
     if (std::tolower(static_cast<unsigned char>(a[at])) !=
             std::tolower(static_cast<unsigned char>(b[at])) &&
-        !(IsSeparator(a[at]) && IsSeparator(b[at])))
+        !(settings::IsPathSeparator(a[at]) && settings::IsPathSeparator(b[at])))
       return false;
   return true;
 #else
@@ -65,7 +57,7 @@ std::optional<bool> PlaceOnMount(std::string_view resolvedFolder, std::string_vi
   const std::string_view mount = WithoutTrailingSeparators(mountPoint);
   if (SameName(path, mount))
     return true;
-  if (path.size() > mount.size() && IsSeparator(path[mount.size()]) &&
+  if (path.size() > mount.size() && settings::IsPathSeparator(path[mount.size()]) &&
       SameName(path.substr(0, mount.size()), mount))
     return false;
   return std::nullopt;
