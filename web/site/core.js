@@ -113,11 +113,14 @@ export async function loadCore() {
     zoneOfCall = zone ?? computerZone;
     return call(name, numbers, input);
   };
-  // Instants cross as milliseconds since the epoch; a command's { files, cue?, noCue? }.
-  const command = (name) => (form, instant) => {
-    const answer = inZone(form.zone, name, [instant], form);
-    return { ...answer, files: filesOf(answer) };
-  };
+  // Instants cross as milliseconds since the epoch; a command's { files, cue?, noCue? }. With
+  // `cueInstant` (a cue's `instant`), another card's files for that cue.
+  const command =
+    (name) =>
+    (form, instant, cueInstant = NaN) => {
+      const answer = inZone(form.zone, name, [instant, cueInstant], form);
+      return { ...answer, files: filesOf(answer) };
+    };
 
   return {
     // { groups: [{ key, caption, default, options }], files: { configuration, savedChoices },
@@ -127,7 +130,11 @@ export async function loadCore() {
     clockText: (zone, instant) => inZone(zone, "clock_text", [instant]).text,
     // Both files, [{ name, bytes }], of "Create configuration file" for `form` ({ KEY: option,
     // lead, "start-delay", zone }) at `instant` plus the lead, in the form's zone; and the cue
-    // they call for, { at, text, startDelay }, or the line noCue that says there is none.
+    // they call for, { at, instant, anotherBefore, text, startDelay } (`instant`: T, the second
+    // written; `anotherBefore`: the instant until which another card can be written for the
+    // cue), or the line noCue that says there is none. With a running cue's `instant` as third argument,
+    // the files of another card for that cue, T itself written; a CoreError when less than 3 s
+    // are left before it.
     compose: command("compose"),
     // The same for "Default setting"; of `form` only the lead, the start-up time and the zone
     // count.
