@@ -28,7 +28,10 @@ export function withdrawDownloads() {
 }
 
 // One click for both: each link followed in turn, where the browser lets one click start two
-// downloads (some ask first, some take only the first); the links stay for the rest.
+// downloads (some ask first); the links stay for the rest. A quarter of a second apart: WebKit
+// drops a download when the next one starts in the same moment.
+const downloadSpacing = 250;
 document.getElementById("download-both").addEventListener("click", () => {
-  for (const link of links()) link.click();
+  for (const [index, link] of links().entries())
+    setTimeout(() => link.click(), index * downloadSpacing);
 });
