@@ -236,6 +236,8 @@ command(element("default"), () =>
   }),
 );
 command(element("cue-another"), anotherCard);
+// Said once, where the page cannot do what it does best; the downloads do the rest.
+element("no-folder").hidden = canChooseFolder();
 if (canChooseFolder()) {
   const choose = element("choose");
   choose.hidden = false;

@@ -2,8 +2,11 @@
 // MiniBrowser on the display the tests were given. A small client on fetch: a session, scripts
 // run in the page, clicks and keys as a user gives them, the window's size.
 import { spawn } from "node:child_process";
-import { existsSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
+  from "node:fs";
 import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 
 export const webKitDriver = process.env.ZED_WEBKIT_DRIVER || "/usr/bin/WebKitWebDriver";
 export const miniBrowser =
@@ -41,10 +44,19 @@ export class WebDriverError extends Error {
 export const Key = Object.freeze({ Tab: "\uE004", Enter: "\uE007", Space: "\uE00D",
   Down: "\uE015" });
 
-// The driver, running until stop(); sessions made with `session(options)`.
+// The driver, running until stop(); sessions made with `session(options)`. The browser saves
+// its downloads into a folder of the driver's own, as the user's Downloads folder, which
+// downloads.files(names) reads.
 export async function startWebKit() {
   const port = await freePort();
-  const driver = spawn(webKitDriver, [`--port=${port}`], { stdio: ["ignore", "ignore", "pipe"] });
+  const home = mkdtempSync(join(tmpdir(), "zed-webkit-"));
+  const folder = join(home, "Downloads");
+  mkdirSync(folder);
+  mkdirSync(join(home, "config"));
+  writeFileSync(join(home, "config", "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${folder}"\n`);
+  const driver = spawn(webKitDriver, [`--port=${port}`], { stdio: ["ignore", "ignore", "pipe"],
+    env: { ...process.env, XDG_CONFIG_HOME: join(home, "config"), XDG_CACHE_HOME: join(home, "cache"),
+      XDG_DATA_HOME: join(home, "data") } });
   let stderr = "";
   driver.stderr.on("data", (chunk) => { stderr += chunk; });
   const base = `http://127.0.0.1:${port}`;
@@ -100,6 +112,12 @@ export async function startWebKit() {
         await call("DELETE", "/actions");
       },
       setSize: (width, height) => call("POST", "/window/rect", { width, height }),
+      // Runs what follows in the frame of this element, or with null in the page again.
+      async frame(selector) {
+        const id = selector === null ? null
+          : { "element-6066-11e4-a52e-4f735466cecf": await element(selector) };
+        await call("POST", "/frame", { id });
+      },
       // Waits until the function gives a true value in the page: that value.
       async until(fn, { timeout = 10000, args = [] } = {}) {
         const deadline = Date.now() + timeout;
@@ -113,11 +131,29 @@ export async function startWebKit() {
       close: () => send("DELETE", at("")).catch(() => {}),
     };
   }
+  const downloads = {
+    // Waits until the folder holds exactly these names, then gives them as bytes and empties it.
+    async files(names, timeout = 10000) {
+      const wanted = [...names].sort().join("/");
+      const deadline = Date.now() + timeout;
+      while (readdirSync(folder).sort().join("/") !== wanted && Date.now() < deadline)
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      const files = Object.fromEntries(readdirSync(folder).sort()
+        .map((name) => [name, readFileSync(join(folder, name))]));
+      for (const name of Object.keys(files)) rmSync(join(folder, name), { force: true });
+      return files;
+    },
+  };
   return {
     session,
+    downloads,
     async stop() {
-      driver.kill();
-      if (driver.exitCode === null) await new Promise((resolve) => driver.once("exit", resolve));
+      if (driver.exitCode === null) {
+        const exited = new Promise((resolve) => driver.once("exit", resolve));
+        driver.kill();
+        await exited;
+      }
+      rmSync(home, { recursive: true, force: true, maxRetries: 10 });
     },
   };
 }
