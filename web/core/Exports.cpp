@@ -185,10 +185,10 @@ void AnswerFiles(JsonObject& answer, const std::string& configuration,
 // A command's files for the page's reading of the clock, and the cue they call for: "cue"
 // {"at", "instant", "anotherBefore", "text", "startDelay"} to count down to (`instant`: T, the
 // second the files name, in milliseconds as every instant; `anotherBefore`: until when another
-// card can be written for the cue), or "noCue", the line that says the lead is too short for one; neither with a lead of 0.
-// With `cueInstant` a number, the files are another card's for the cue of that T, which a
-// countdown is running to: T itself is written, the lead passed over, and the cue stays the one
-// given, its start-up time the form's.
+// card can be written for the cue), or "noCue", the line that says the lead is too short for one;
+// neither with a lead of 0. With `cueInstant` a number, the files are another card's for the cue of
+// that T, which a countdown is running to: T itself is written, the lead passed over, and the cue
+// stays the one given, its start-up time the form's.
 void AnswerCommand(JsonObject& answer, double reading, double cueInstant,
                    const web::FormFields& form,
                    const std::function<void(const settings::DateTimeFields&)>& compose) {
@@ -197,9 +197,8 @@ void AnswerCommand(JsonObject& answer, double reading, double cueInstant,
   const auto readingMillis = MillisOf(reading);
   const bool another = !std::isnan(cueInstant);
   const auto lead = another ? 0 : LeadOf(form);
-  const auto setting =
-      another ? settings::SettingForInstant(zone, MillisOf(cueInstant) / 1000, 0)
-              : settings::SettingForReading(zone, readingMillis, lead);
+  const auto setting = another ? settings::SettingForInstant(zone, MillisOf(cueInstant) / 1000, 0)
+                               : settings::SettingForReading(zone, readingMillis, lead);
   const auto cue = settings::CueOf(setting.instant, startDelay);
   // Another card takes a moment to reach its camera: it is written only while the cue leaves
   // the owner as much notice as the first one had at least.

@@ -132,9 +132,9 @@ export async function loadCore() {
     // lead, "start-delay", zone }) at `instant` plus the lead, in the form's zone; and the cue
     // they call for, { at, instant, anotherBefore, text, startDelay } (`instant`: T, the second
     // written; `anotherBefore`: the instant until which another card can be written for the
-    // cue), or the line noCue that says there is none. With a running cue's `instant` as third argument,
-    // the files of another card for that cue, T itself written; a CoreError when less than 3 s
-    // are left before it.
+    // cue), or the line noCue that says there is none. With a running cue's `instant` as third
+    // argument, the files of another card for that cue, T itself written; a CoreError when less
+    // than 3 s are left before it.
     compose: command("compose"),
     // The same for "Default setting"; of `form` only the lead, the start-up time and the zone
     // count.
