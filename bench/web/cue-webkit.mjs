@@ -51,6 +51,8 @@ try {
     });
     const [, y, m, d, h, n, s] = line.match(/(\d+)\/(\d+)\/(\d+)-(\d+):(\d+):(\d+)/).map(Number);
     const aimed = Date.UTC(y, m - 1, d, h, n, s) - startDelay * 1000;
+    // The driver's scripts run on the page's one thread: none while the cue is due.
+    await new Promise((resolve) => setTimeout(resolve, Math.max(0, aimed + 300 - Date.now())));
     const shown = await browser.until(() => window.zedCueShown, { timeout: 10000 });
     errors.push(Math.abs(shown - aimed));
   }

@@ -139,8 +139,9 @@ async function run(compose, { again = null, before = "" } = {}) {
   showEject();
 }
 
-// The picker's folder, or null where the owner cancelled it. Where it refused the folder or
-// failed, the page leaves the folder it had and goes on with downloads.
+// What the picker gave: { chosen }, { cancelled } by the owner, or { refused } where it refused
+// the folder or failed, in which case the page lets go of any folder it had and goes on with
+// downloads.
 async function pickFolder() {
   try {
     return { chosen: await chooseFolder() };
