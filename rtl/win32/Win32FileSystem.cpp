@@ -2,6 +2,7 @@
 
 #include "rtl/FileSystem.h"
 #include "rtl/SysError.h"
+#include "rtl/win32/OwnedHandle.h"
 #include "rtl/win32/WideText.h"
 
 namespace rtl {
@@ -19,12 +20,12 @@ FileHandle Opened(HANDLE handle) {
 // Keeps the handle only for a file on a disk: a device or a pipe of that name (NUL, COM1, a
 // FIFO under wine) gives bytes that are no file's, or none until a partner comes.
 FileHandle OnDisk(HANDLE handle) {
-  if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_DISK) {
-    ::CloseHandle(handle);
+  OwnedHandle file(handle);
+  if (file && ::GetFileType(file.Get()) != FILE_TYPE_DISK) {
     ::SetLastError(ERROR_ACCESS_DENIED);
     return kInvalidFileHandle;
   }
-  return Opened(handle);
+  return Opened(file ? file.Release() : INVALID_HANDLE_VALUE);
 }
 
 // Names reach the system through the W functions, converted from the program's narrow
@@ -100,13 +101,10 @@ public:
       return false;
     }
     // A folder is opened as such only with the backup flag; listing its entries is reading it.
-    const HANDLE folder = ::CreateFileW(
+    const OwnedHandle folder(::CreateFileW(
         path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (folder == INVALID_HANDLE_VALUE)
-      return false;
-    ::CloseHandle(folder);
-    return true;
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return static_cast<bool>(folder);
   }
 
   int LastError() override { return GetLastOSError(); }

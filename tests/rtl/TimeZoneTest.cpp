@@ -1,5 +1,5 @@
 #include "rtl/TimeZone.h"
-#include "rtl/WallClock.h"
+#include "rtl/SystemClock.h"
 
 #include <optional>
 #include <string>
@@ -118,9 +118,9 @@ TEST(FindTimeZone, KnowsFixedOffsetsEverywhereAndNoMadeUpNames) {
 TEST(LocalTimeZone, ShowsWhatTheLocalClockShows) {
   // Read until both readings fall within one second of the wall clock.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const auto before = rtl::WallClockMicros() / 1000000;
+    const auto before = rtl::SystemClockMicros() / 1000000;
     const auto local = rtl::LocalClock();
-    if (rtl::WallClockMicros() / 1000000 != before)
+    if (rtl::SystemClockMicros() / 1000000 != before)
       continue;
     EXPECT_EQ(Text(rtl::WallTimeAt(*rtl::LocalTimeZone(), before)), Text(local));
     return;
