@@ -23,10 +23,14 @@ export function setUpCameraClock(core, { announce }) {
     clockPart("zone-change").textContent = notice ?? "";
     clockPart("zone-change").hidden = !notice;
   };
-  const choice = setUpZoneChoice(clockPart("zone"), () => {
-    showZoneChange();
-    tick();
-  });
+  const choice = setUpZoneChoice(
+    clockPart("zone"),
+    () => {
+      showZoneChange();
+      tick();
+    },
+    core.offsetName,
+  );
 
   // The clock field, each second of the chosen zone; an error is said once, not at every tick.
   let ticking = 0;

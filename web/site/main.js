@@ -1,7 +1,7 @@
 // The page: keeps the form as the core's model has it, the clock field current, and runs the
 // two commands into the chosen card folder or as downloads. What the page knows lives in this
 // module's variables; the DOM only shows it.
-import { CoreError, Found, loadCore } from "./core.js";
+import { CoreError, loadCore } from "./core.js";
 import {
   canChooseFolder,
   chooseFolder,
@@ -65,7 +65,7 @@ async function restore(read) {
 // Save Config.txt where the caller has just restored it.
 async function showCard(savedLine) {
   const start = await readStart(folder, names.configuration, model.configurationReadLimit);
-  const lines = [core.showConfiguration(start.found, start.bytes)];
+  const lines = [core.showConfiguration(start)];
   lines.push(
     savedLine ??
       (await core.restore((take) => streamFolderFile(folder, names.savedChoices, take))).line,
