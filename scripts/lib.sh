@@ -23,11 +23,13 @@ ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev shellcheck lintian dosfs
 # Packing a release (cpack's package needs dpkg-shlibdeps) and reading its files back.
 ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 # The page: the core as WebAssembly and node for the build's own tools; for its tests the
-# browsers they drive (firefox for the path without the folder API) and a font for their text.
+# browsers they drive (firefox for the path without the folder API, WebKitGTK's driver and
+# browser for Safari's engine, on a private display) and a font for their text.
 # npm comes with some builds of nodejs; where it does not, it is a package of its own
 # (ZED_WEB_NPM_PACKAGE). esbuild minifies the page's script.
 ZED_WEB_BUILD_PACKAGES=(emscripten nodejs esbuild)
-ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr fonts-dejavu-core)
+ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr webkit2gtk-driver xvfb
+  x11-utils fonts-dejavu-core)
 ZED_WEB_NPM_PACKAGE=npm
 # The cards step: Debian's kernel under qemu, its initramfs of busybox, the card images made
 # and read on the host.

@@ -210,26 +210,40 @@ void AnswerFiles(JsonObject& answer, const std::string& configuration,
 }
 
 // A command's files for the page's reading of the clock, and the cue they call for: "cue"
-// {"at", "text", "startDelay"} to count down to, or "noCue", the line that says the lead is too
-// short for one; neither with a lead of 0.
-void AnswerCommand(JsonObject& answer, double reading, const web::FormFields& form,
+// {"at", "instant", "anotherBefore", "text", "startDelay"} to count down to (`instant`: T, the
+// second the files name, in milliseconds as every instant; `anotherBefore`: until when another
+// card can be written for the cue), or "noCue", the line that says the lead is too short for one;
+// neither with a lead of 0. With `cueInstant` a number, the files are another card's for the cue of
+// that T, which a countdown is running to: T itself is written, the lead passed over, and the cue
+// stays the one given, its start-up time the form's.
+void AnswerCommand(JsonObject& answer, double reading, double cueInstant,
+                   const web::FormFields& form,
                    const std::function<void(const settings::DateTimeFields&)>& compose) {
-  const auto lead = LeadOf(form);
   const auto startDelay = StartDelayOf(form);
   const auto zone = ZoneOf(form);
   const auto readingMillis = MillisOf(reading);
-  const auto setting = settings::SettingForReading(zone, readingMillis, lead);
-  compose(setting.fields);
-  if (lead == 0)
-    return;
+  const bool another = !std::isnan(cueInstant);
+  const auto lead = another ? 0 : LeadOf(form);
+  const auto setting = another ? settings::SettingForInstant(zone, MillisOf(cueInstant) / 1000, 0)
+                               : settings::SettingForReading(zone, readingMillis, lead);
   const auto cue = settings::CueOf(setting.instant, startDelay);
-  if (!settings::LeavesTimeForCue(readingMillis, cue)) {
+  // Another card takes a moment to reach its camera: it is written only while the cue leaves
+  // the owner as much notice as the first one had at least.
+  if (another && cue - readingMillis < settings::kMinimumCueNoticeMillis)
+    throw rtl::Exception("Less than 3 s are left before the cue: there is no time to write "
+                         "another card for it.");
+  compose(setting.fields);
+  if (!another && lead == 0)
+    return;
+  if (!another && !settings::LeavesTimeForCue(readingMillis, cue)) {
     answer.Text("noCue", "The lead leaves less than 3 s to switch the camera on: no cue.");
     return;
   }
   answer.Json("cue",
               JsonObject()
                   .Number("at", cue)
+                  .Number("instant", setting.instant * 1000)
+                  .Number("anotherBefore", cue - settings::kMinimumCueNoticeMillis)
                   .Text("text", "Switch the camera on at " +
                                     settings::TimeOfDayText(settings::CueWallTime(zone, cue)))
                   .Number("startDelay", startDelay)
@@ -280,13 +294,14 @@ EMSCRIPTEN_KEEPALIVE const char* zed_clock_text(double now) {
 
 // {"files": [{"name", "bytes"}, ...], "cue"? | "noCue"?}: both files of "Create configuration
 // file", usercfg.txt first, for the page's reading of the clock plus the lead, in the form's
-// zone. The input is the form: each group's key with its option's number, "lead",
-// "start-delay" and "zone".
-EMSCRIPTEN_KEEPALIVE const char* zed_compose(double reading) {
+// zone; or, with `cueInstant` not NaN, for the T of a running countdown's cue (another card for
+// it). The input is the form: each group's key with its option's number, "lead", "start-delay"
+// and "zone".
+EMSCRIPTEN_KEEPALIVE const char* zed_compose(double reading, double cueInstant) {
   return Answer([&](JsonObject& answer, const std::string& input) {
     const auto form = web::ParseFormText(input);
     const auto choices = ChoicesOf(form);
-    AnswerCommand(answer, reading, form, [&](const settings::DateTimeFields& fields) {
+    AnswerCommand(answer, reading, cueInstant, form, [&](const settings::DateTimeFields& fields) {
       AnswerFiles(answer, settings::ComposeConfigurationText(choices, fields),
                   settings::ComposeSavedChoicesText(choices));
     });
@@ -294,9 +309,9 @@ EMSCRIPTEN_KEEPALIVE const char* zed_compose(double reading) {
 }
 
 // The same for "Default setting"; of the form only "lead", "start-delay" and "zone" count.
-EMSCRIPTEN_KEEPALIVE const char* zed_compose_default(double reading) {
+EMSCRIPTEN_KEEPALIVE const char* zed_compose_default(double reading, double cueInstant) {
   return Answer([&](JsonObject& answer, const std::string& input) {
-    AnswerCommand(answer, reading, web::ParseFormText(input),
+    AnswerCommand(answer, reading, cueInstant, web::ParseFormText(input),
                   [&](const settings::DateTimeFields& fields) {
                     AnswerFiles(answer, settings::ComposeDefaultConfigurationText(fields),
                                 settings::ComposeDefaultSavedChoicesText());

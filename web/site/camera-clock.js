@@ -95,11 +95,12 @@ export function setUpCameraClock(core, { announce }) {
       if (answer.noCue) return answer.noCue;
       if (!answer.cue) return "";
       const zone = choice.zone();
-      const { at, text, startDelay: delay } = answer.cue;
+      const { at, anotherBefore, text, startDelay: delay } = answer.cue;
       // Only for a cue: the audio's start costs a command some milliseconds.
       if (sound.checked) prepareTone();
       startCountdown({
         at,
+        anotherBefore,
         heading: text,
         sound: sound.checked,
         late: (now) => core.cueLate(now, at),

@@ -6,8 +6,16 @@ export function canChooseFolder() {
   return typeof window.showDirectoryPicker === "function";
 }
 
-export function chooseFolder() {
-  return window.showDirectoryPicker({ id: "zed-card", mode: "readwrite" });
+// The folder the owner picks, granted for writing: a folder the browser lets the page read but
+// not write is refused as the picker refuses one, with a NotAllowedError.
+export async function chooseFolder() {
+  const folder = await window.showDirectoryPicker({ id: "zed-card", mode: "readwrite" });
+  if (
+    typeof folder.queryPermission === "function" &&
+    (await folder.queryPermission({ mode: "readwrite" })) !== "granted"
+  )
+    throw new DOMException("The folder is not granted for writing.", "NotAllowedError");
+  return folder;
 }
 
 // The file `name` of the folder; null when there is none, and for a folder of that name,

@@ -114,11 +114,17 @@ export async function loadCore() {
   // wall time that the zone named in the call's input shows at an instant, in seconds since
   // the epoch.
   module.zedWallTime = (zone, instant) => wallTime(zone, instant * 1000);
-  // Instants cross as milliseconds since the epoch; a command's { files, cue?, noCue? }.
-  const command = (name) => (form, instant) => {
-    const answer = call(name, [instant], { ...form, zone: form.zone ?? computerZone });
-    return { ...answer, files: filesOf(answer) };
-  };
+  // Instants cross as milliseconds since the epoch; a command's { files, cue?, noCue? }. With
+  // `cueInstant` (a cue's `instant`), another card's files for that cue.
+  const command =
+    (name) =>
+    (form, instant, cueInstant = NaN) => {
+      const answer = call(name, [instant, cueInstant], {
+        ...form,
+        zone: form.zone ?? computerZone,
+      });
+      return { ...answer, files: filesOf(answer) };
+    };
   // The input of a call about a file the browser would not read: the browser's reason.
   const reasonOf = (found, reason) => (found === Found.unreadable ? { reason } : undefined);
   const model = call("model");
@@ -133,7 +139,11 @@ export async function loadCore() {
     clockText: (zone, instant) => call("clock_text", [instant], { zone }).text,
     // Both files, [{ name, bytes }], of "Create configuration file" for `form` ({ KEY: option,
     // lead, "start-delay", zone }) at `instant` plus the lead, in the form's zone; and the cue
-    // they call for, { at, text, startDelay }, or the line noCue that says there is none.
+    // they call for, { at, instant, anotherBefore, text, startDelay } (`instant`: T, the second
+    // written; `anotherBefore`: the instant until which another card can be written for the
+    // cue), or the line noCue that says there is none. With a running cue's `instant` as third
+    // argument, the files of another card for that cue, T itself written; a CoreError when less
+    // than 3 s are left before it.
     compose: command("compose"),
     // The same for "Default setting"; of `form` only the lead, the start-up time and the zone
     // count.
