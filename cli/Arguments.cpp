@@ -3,14 +3,15 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "cli/Help.h"
 #include "cli/Messages.h"
 #include "rtl/Calendar.h"
+#include "rtl/Exception.h"
 #include "rtl/SystemClock.h"
 #include "settings/CameraClock.h"
 #include "settings/DateTimeFields.h"
@@ -38,7 +39,19 @@ struct Values {
   std::vector<std::string> given;
 };
 
-void AddValueOption(CLI::App& command, Values& values) {
+// True when an argument is the option `name`, alone or as "name=value".
+bool Names(const std::vector<std::string>& arguments, std::string_view name) {
+  return std::any_of(arguments.begin(), arguments.end(), [&](const std::string& argument) {
+    return argument.starts_with(name) &&
+           (argument.size() == name.size() || argument[name.size()] == '=');
+  });
+}
+
+// Only an option that the arguments name can be parsed, so only such a one is made known to the
+// library: each costs it more than the rest of a write's own work.
+void AddValueOption(CLI::App& command, Values& values, const std::vector<std::string>& arguments) {
+  if (!Names(arguments, values.name))
+    return;
   command.add_option(values.name, values.given)
       ->expected(0, 1)
       ->allow_extra_args(false)
@@ -71,16 +84,11 @@ int LeadOf(const Values& values) {
   const auto text = OneValue(values);
   if (!text)
     return 0;
-  int lead = -1;
-  if (text->find_first_not_of("0123456789") == std::string::npos) {
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), lead);
-    if (error != std::errc() || end != text->data() + text->size())
-      lead = -1;
-  }
-  if (!settings::IsLead(lead))
+  const auto lead = settings::LeadOf(*text);
+  if (!lead)
     throw UsageError(Say("cli.error.lead",
                          {{"option", values.name}, {"value", *text}, {"max", settings::kMaxLead}}));
-  return lead;
+  return static_cast<int>(*lead);
 }
 
 // The zone --zone names, or the local one.
@@ -138,7 +146,7 @@ void CheckCue(const Request& request) {
   const std::string startUp = settings::TenthsText(request.startDelayTenths);
   const long long notice = settings::kMinimumCueNoticeMillis / 1000;
   if (!request.at) {
-    if (!settings::LeavesTimeForCue(request.lead, request.startDelayTenths))
+    if (!settings::LeadLeavesTimeForCue(request.lead, request.startDelayTenths))
       throw UsageError(Say("cli.error.cueLead", {{"lead", static_cast<long long>(request.lead)},
                                                  {"startDelay", startUp},
                                                  {"notice", notice}}));
@@ -167,16 +175,16 @@ struct CommandOptions {
   }
 };
 
-void AddChoiceOptions(CommandOptions& options) {
+void AddChoiceOptions(CommandOptions& options, const std::vector<std::string>& arguments) {
   for (auto& values : options.choices)
-    AddValueOption(*options.app, values);
+    AddValueOption(*options.app, values, arguments);
 }
 
-void AddClockOptions(CommandOptions& options) {
-  AddValueOption(*options.app, options.lead);
-  AddValueOption(*options.app, options.at);
-  AddValueOption(*options.app, options.zone);
-  AddValueOption(*options.app, options.startDelay);
+void AddClockOptions(CommandOptions& options, const std::vector<std::string>& arguments) {
+  AddValueOption(*options.app, options.lead, arguments);
+  AddValueOption(*options.app, options.at, arguments);
+  AddValueOption(*options.app, options.zone, arguments);
+  AddValueOption(*options.app, options.startDelay, arguments);
   options.app->add_flag("--cue", options.cue);
 }
 
@@ -193,11 +201,17 @@ Request RequestOf(Command command, const CommandOptions& options,
   request.lead = LeadOf(options.lead);
   request.zone = ZoneOf(options.zone);
   request.at = AtOf(options.at, *request.zone, options.zone);
-  if (request.at &&
-      !rtl::IsValidDateTime(rtl::WallTimeAt(*request.zone, *request.at + request.lead)))
-    throw UsageError(Say("cli.error.leadPastYear", {{"option", options.lead.name},
-                                                    {"lead", static_cast<long long>(request.lead)},
-                                                    {"at", *OneValue(options.at)}}));
+  // A given time is checked with its lead before anything is written, by the write's own rule.
+  if (request.at) {
+    try {
+      settings::SettingForInstant(*request.zone, *request.at, request.lead);
+    } catch (const rtl::Exception&) {
+      throw UsageError(
+          Say("cli.error.leadPastYear", {{"option", options.lead.name},
+                                         {"lead", static_cast<long long>(request.lead)},
+                                         {"at", *OneValue(options.at)}}));
+    }
+  }
   request.startDelayTenths = StartDelayOf(options.startDelay);
   if (options.cue > 1)
     throw UsageError(Say("cli.error.givenTwice", {{"option", "--cue"}}));
@@ -237,7 +251,11 @@ Reply UsageReply(const std::string& message) {
 
 } // namespace
 
-std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) {
+std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments,
+                                            const std::optional<UnusableArgument>& unusable) {
+  if (unusable && unusable->index < arguments.size())
+    return UsageReply(
+        Say(unusable->messageKey.c_str(), {{"argument", arguments[unusable->index]}}));
   // "--" ends the options: what follows it are folders. Taken off here because the library
   // hands a "--" after a command's first folder back to the program's own level.
   const auto end = std::find(arguments.begin(), arguments.end(), "--");
@@ -262,23 +280,29 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
   app.set_version_flag("--version", VersionText());
   app.require_subcommand(0, 1);
 
+  // Likewise a command only when its name is among the arguments: one not named cannot be the
+  // one parsed.
+  const auto named = [&](std::string_view name) {
+    return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
+  };
   CommandOptions write, defaults, show;
-  write.app = app.add_subcommand("write");
-  defaults.app = app.add_subcommand("default");
-  show.app = app.add_subcommand("show");
-  AddChoiceOptions(write);
-  // Known to default only so that the error can say why they are refused.
-  AddChoiceOptions(defaults);
-  AddClockOptions(write);
-  AddClockOptions(defaults);
-  for (auto* options : {&write, &defaults, &show}) {
+  for (auto [options, name] :
+       {std::pair{&write, "write"}, std::pair{&defaults, "default"}, std::pair{&show, "show"}}) {
+    if (!named(name))
+      continue;
+    options->app = app.add_subcommand(name);
+    if (options != &show) {
+      AddChoiceOptions(*options, arguments); // known to default only so that the error can say why
+      AddClockOptions(*options, arguments);
+    }
     options->app->add_flag("--cards", options->cards);
     options->app->add_option("FOLDER", options->folders);
   }
   // Folders are taken only to be refused in words of their own.
   std::vector<std::string> cardsFolders;
-  auto* cards = app.add_subcommand("cards");
-  cards->add_option("FOLDER", cardsFolders);
+  auto* cards = named("cards") ? app.add_subcommand("cards") : nullptr;
+  if (cards)
+    cards->add_option("FOLDER", cardsFolders);
 
   const std::vector<std::string> given = arguments;
   // The library takes the arguments from the back of the list.
@@ -296,13 +320,14 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) 
   }
 
   try {
-    if (write.app->parsed())
+    const auto parsed = [](const CLI::App* command) { return command && command->parsed(); };
+    if (parsed(write.app))
       return RequestOf(Command::Write, write, std::move(afterEnd));
-    if (defaults.app->parsed())
+    if (parsed(defaults.app))
       return RequestOf(Command::Default, defaults, std::move(afterEnd));
-    if (show.app->parsed())
+    if (parsed(show.app))
       return RequestOf(Command::Show, show, std::move(afterEnd));
-    if (cards->parsed()) {
+    if (parsed(cards)) {
       cardsFolders.insert(cardsFolders.end(), afterEnd.begin(), afterEnd.end());
       if (!cardsFolders.empty())
         throw UsageError(Say("cli.error.cardsNoFolder", {{"folder", cardsFolders.front()}}));

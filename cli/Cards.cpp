@@ -3,25 +3,17 @@
 #include <cctype>
 #include <string_view>
 
+#include "settings/FolderPath.h"
+
 namespace cli {
 
 namespace {
 
 CardSystem* current = nullptr;
 
-#ifdef _WIN32
-constexpr std::string_view kSeparators = "\\/";
-#else
-constexpr std::string_view kSeparators = "/";
-#endif
-
-bool IsSeparator(char c) {
-  return kSeparators.find(c) != std::string_view::npos;
-}
-
 // "E:\" and "/media/card/" as "E:" and "/media/card", the top folder "/" as "".
 std::string_view WithoutTrailingSeparators(std::string_view path) {
-  while (!path.empty() && IsSeparator(path.back()))
+  while (!path.empty() && settings::IsPathSeparator(path.back()))
     path.remove_suffix(1);
   return path;
 }
@@ -34,7 +26,7 @@ bool SameName(std::string_view a, std::string_view b) {
   for (std::size_t at = 0; at < a.size(); ++at)
     if (std::tolower(static_cast<unsigned char>(a[at])) !=
             std::tolower(static_cast<unsigned char>(b[at])) &&
-        !(IsSeparator(a[at]) && IsSeparator(b[at])))
+        !(settings::IsPathSeparator(a[at]) && settings::IsPathSeparator(b[at])))
       return false;
   return true;
 #else
@@ -56,22 +48,39 @@ ScopedCardSystem::~ScopedCardSystem() {
   current = previous_;
 }
 
+std::optional<CardPlace> CardSystem::PlaceOf(const std::string& folder) {
+  return CardHolding(folder, MountedCards());
+}
+
+std::optional<bool> PlaceOnMount(std::string_view resolvedFolder, std::string_view mountPoint) {
+  const std::string_view path = WithoutTrailingSeparators(resolvedFolder);
+  const std::string_view mount = WithoutTrailingSeparators(mountPoint);
+  if (SameName(path, mount))
+    return true;
+  if (path.size() > mount.size() && settings::IsPathSeparator(path[mount.size()]) &&
+      SameName(path.substr(0, mount.size()), mount))
+    return false;
+  return std::nullopt;
+}
+
 std::optional<CardPlace> CardHolding(const std::string& folder, const std::vector<Card>& cards) {
   const std::string resolved = ResolvedFolder(folder);
   if (resolved.empty())
     return std::nullopt;
-  const std::string_view path = WithoutTrailingSeparators(resolved);
+  return ResolvedCardHolding(resolved, cards);
+}
+
+std::optional<CardPlace> ResolvedCardHolding(std::string_view resolvedFolder,
+                                             const std::vector<Card>& cards) {
   std::optional<CardPlace> place;
   std::size_t longest = 0;
   for (const auto& card : cards) {
-    const std::string_view mount = WithoutTrailingSeparators(card.mountPoint);
-    if (place && mount.size() <= longest)
+    const std::size_t length = WithoutTrailingSeparators(card.mountPoint).size();
+    if (place && length <= longest)
       continue;
-    const bool top = SameName(path, mount);
-    if (top || (path.size() > mount.size() && IsSeparator(path[mount.size()]) &&
-                SameName(path.substr(0, mount.size()), mount))) {
-      place = CardPlace{card, top};
-      longest = mount.size();
+    if (const auto top = PlaceOnMount(resolvedFolder, card.mountPoint)) {
+      place = CardPlace{card, *top};
+      longest = length;
     }
   }
   return place;

@@ -9,7 +9,6 @@
 
 #include "cli/CardLine.h"
 #include "cli/Cards.h"
-
 #include "cli/Cue.h"
 #include "cli/Messages.h"
 #include "rtl/Exception.h"
@@ -146,9 +145,11 @@ bool HoldsWhatWasWritten(const Written& written, Printer& printer) {
 }
 
 // The camera reads only the top folder of its card, but a subfolder may be meant (a copy kept
-// for later), so it is written all the same.
-void WarnOffTop(const std::string& folder, const std::vector<Card>& cards, Printer& printer) {
-  const auto place = CardHolding(folder, cards);
+// for later), so it is written all the same. With --cards the cards are known already; for a
+// folder given, only the mounts that can hold it are looked at.
+void WarnOffTop(const std::string& folder, const Request& request, const std::vector<Card>& cards,
+                Printer& printer) {
+  const auto place = request.cards ? CardHolding(folder, cards) : CurrentCards().PlaceOf(folder);
   if (place && !place->top)
     printer.Error(Messages().Text("cli.warning.notTop",
                                   {{"folder", Shown(folder)}, {"card", place->card.mountPoint}}));
@@ -205,7 +206,7 @@ int Run(const Request& request, Printer& printer) {
   if (request.command == Command::Cards)
     return ListCards(printer);
   const bool writes = request.command != Command::Show;
-  const auto cards = request.cards || writes ? CurrentCards().MountedCards() : std::vector<Card>();
+  const auto cards = request.cards ? CurrentCards().MountedCards() : std::vector<Card>();
   std::vector<std::string> folders = request.folders;
   if (request.cards) {
     if (cards.empty()) {
@@ -228,27 +229,15 @@ int Run(const Request& request, Printer& printer) {
       continue;
     }
     try {
-      switch (request.command) {
-      case Command::Write: {
-        WarnOffTop(folder, cards, printer);
+      if (writes) {
+        WarnOffTop(folder, request, cards, printer);
         const auto setting = clock.Setting();
-        written.push_back({folder, Write(request, folder, setting.fields, printer)});
+        written.push_back({folder, request.command == Command::Default
+                                       ? WriteDefault(folder, setting.fields, printer)
+                                       : Write(request, folder, setting.fields, printer)});
         instant = setting.instant;
-        break;
-      }
-      case Command::Default: {
-        WarnOffTop(folder, cards, printer);
-        const auto setting = clock.Setting();
-        written.push_back({folder, WriteDefault(folder, setting.fields, printer)});
-        instant = setting.instant;
-        break;
-      }
-      case Command::Show:
-        if (!Show(folder, printer))
-          status = 1;
-        break;
-      case Command::Cards:
-        break;
+      } else if (!Show(folder, printer)) {
+        status = 1;
       }
     } catch (const rtl::Exception& error) {
       printer.Error(ErrorLine(error));

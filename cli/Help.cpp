@@ -8,7 +8,6 @@
 #include "rtl/TimeZone.h"
 #include "settings/CameraClock.h"
 #include "settings/ConfigurationFiles.h"
-#include "settings/DateTimeFields.h"
 #include "settings/OptionWords.h"
 
 namespace cli {

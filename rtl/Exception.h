@@ -31,9 +31,22 @@ public:
   using Exception::Exception;
 };
 
+// Why a file could not be opened or read, where its reader knows: the system's code, or a
+// reason given as text (a browser's); neither where the reader does not say.
+struct FileFailure {
+  int code = 0;
+  std::string reason;
+};
+
 class EFOpenError : public Exception {
 public:
   using Exception::Exception;
+  EFOpenError(std::string message, std::string name, FileFailure why)
+      : Exception(std::move(message), std::move(name)), why_(std::move(why)) {}
+  const FileFailure& Why() const { return why_; }
+
+private:
+  FileFailure why_;
 };
 
 // A call to the system failed: the message is "<what failed>. <reason>", the reason being the
@@ -78,6 +91,12 @@ public:
 class EReadError : public Exception {
 public:
   using Exception::Exception;
+  EReadError(std::string message, std::string name, FileFailure why)
+      : Exception(std::move(message), std::move(name)), why_(std::move(why)) {}
+  const FileFailure& Why() const { return why_; }
+
+private:
+  FileFailure why_;
 };
 
 class EResNotFound : public Exception {

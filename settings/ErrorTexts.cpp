@@ -3,7 +3,7 @@
 #include "rtl/ErrorText.h"
 #include "rtl/FileErrors.h"
 #include "rtl/SysError.h"
-#include "settings/DateTimeFields.h"
+#include "settings/CameraClock.h"
 
 namespace settings {
 
@@ -67,10 +67,13 @@ std::string ErrorText(const rtl::Exception& error, const texts::Catalog& catalog
   if (const auto* write = dynamic_cast<const rtl::EWriteError*>(&error))
     return FileError(catalog, "core.error.writeFile", file,
                      write->Code() != 0 ? SystemReason(write->Code(), catalog) : write->Reason());
-  if (dynamic_cast<const rtl::EFOpenError*>(&error))
-    return catalog.Text("core.error.openFile", {{"file", file}});
-  if (dynamic_cast<const rtl::EReadError*>(&error))
-    return catalog.Text("core.error.readFile", {{"file", file}});
+  const auto why = [&](const rtl::FileFailure& failure) {
+    return failure.code != 0 ? SystemReason(failure.code, catalog) : failure.reason;
+  };
+  if (const auto* open = dynamic_cast<const rtl::EFOpenError*>(&error))
+    return FileError(catalog, "core.error.openFile", file, why(open->Why()));
+  if (const auto* read = dynamic_cast<const rtl::EReadError*>(&error))
+    return FileError(catalog, "core.error.readFile", file, why(read->Why()));
   if (dynamic_cast<const rtl::EStringListError*>(&error) && !file.empty())
     return catalog.Text("core.error.listIndex", {{"index", file}});
   if (error.Message() == kPastYearMessage)

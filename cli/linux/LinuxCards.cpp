@@ -6,11 +6,12 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <set>
-#include <sstream>
+#include <string_view>
 
 #include "rtl/HexDigit.h"
 #include "rtl/posix/Descriptor.h"
@@ -99,22 +100,32 @@ struct MountLine {
   std::string fileSystem;
 };
 
+// The next field of a mountinfo line, blank-separated (blanks within a field are escaped).
+std::string_view NextField(std::string_view& line) {
+  const auto start = std::min(line.find_first_not_of(' '), line.size());
+  line.remove_prefix(start);
+  const auto end = std::min(line.find(' '), line.size());
+  const auto field = line.substr(0, end);
+  line.remove_prefix(end);
+  return field;
+}
+
 // "36 35 8:17 / /media/card rw,relatime shared:1 - vfat /dev/sdb1 rw,...": the optional
 // fields before the "-" vary in number.
-std::optional<MountLine> ParseMountLine(const std::string& line) {
-  std::istringstream fields(line);
-  std::string id, parent, separator;
-  MountLine mount;
-  if (!(fields >> id >> parent >> mount.device >> mount.root >> mount.mountPoint))
-    return std::nullopt;
-  while (fields >> separator && separator != "-") {
+std::optional<MountLine> ParseMountLine(std::string_view line) {
+  std::string_view fields[5];
+  for (auto& field : fields)
+    if ((field = NextField(line)).empty())
+      return std::nullopt;
+  std::string_view separator;
+  while (!(separator = NextField(line)).empty() && separator != "-") {
   }
-  if (separator != "-" || !(fields >> mount.fileSystem))
+  const auto fileSystem = NextField(line);
+  if (separator != "-" || fileSystem.empty())
     return std::nullopt;
-  mount.root = UnescapedMountField(mount.root);
-  mount.mountPoint = UnescapedMountField(mount.mountPoint);
-  mount.fileSystem = UnescapedMountField(mount.fileSystem);
-  return mount;
+  return MountLine{std::string(fields[2]), UnescapedMountField(std::string(fields[3])),
+                   UnescapedMountField(std::string(fields[4])),
+                   UnescapedMountField(std::string(fileSystem))};
 }
 
 // The sysfs folder of the disk that holds the block device `device`, and the name of that
@@ -124,8 +135,27 @@ struct BlockDevice {
   std::string name;
 };
 
+// The folder a link of /sys/dev/block leads to: its target, "../../devices/...", taken from the
+// link's own folder. sysfs has no further links on the way to a block device, so one readlink
+// does what a realpath of every part of the name would.
+std::string SysfsLinkTarget(const std::string& folder, const std::string& name) {
+  char target[PATH_MAX];
+  const ssize_t size = ::readlink((folder + "/" + name).c_str(), target, sizeof target - 1);
+  if (size <= 0)
+    return {};
+  std::string_view rest(target, static_cast<std::size_t>(size));
+  if (rest.starts_with("/"))
+    return std::string(rest);
+  std::string path = folder;
+  while (rest.starts_with("../")) {
+    rest.remove_prefix(3);
+    path = Parent(path);
+  }
+  return path + "/" + std::string(rest);
+}
+
 std::optional<BlockDevice> BlockDeviceOf(const std::string& root, const std::string& device) {
-  const std::string folder = ResolvedFolder(root + "sys/dev/block/" + device);
+  const std::string folder = SysfsLinkTarget(root + "sys/dev/block", device);
   if (folder.empty())
     return std::nullopt;
   const bool partition = ::access((folder + "/partition").c_str(), F_OK) == 0;
@@ -142,6 +172,8 @@ bool IsRemovable(const BlockDevice& device) {
 } // namespace
 
 std::string UnescapedMountField(const std::string& field) {
+  if (field.find('\\') == std::string::npos)
+    return field;
   std::string text;
   for (std::size_t at = 0; at < field.size(); ++at) {
     if (field[at] == '\\' && at + 3 < field.size() && IsOctal(field[at + 1]) &&
@@ -156,41 +188,74 @@ std::string UnescapedMountField(const std::string& field) {
   return text;
 }
 
-std::vector<Card> LinuxCards(const std::string& root) {
+namespace {
+
+// The cards among the mounts that `wanted` takes, with their labels and sizes when `details`.
+// Only a mount that is wanted has its device looked at (the system's root apart).
+std::vector<Card> CardsAmong(const std::string& root,
+                             const std::function<bool(const std::string&)>& wanted, bool details) {
   std::vector<Card> cards;
   const auto table = ReadSmallFile(root + "proc/self/mountinfo");
   if (!table)
     return cards;
   std::vector<MountLine> mounts;
-  std::istringstream lines(*table);
-  for (std::string line; std::getline(lines, line);)
-    if (auto mount = ParseMountLine(line))
+  std::string_view lines(*table);
+  while (!lines.empty()) {
+    const auto end = std::min(lines.find('\n'), lines.size());
+    if (auto mount = ParseMountLine(lines.substr(0, end)))
       mounts.push_back(std::move(*mount));
+    lines.remove_prefix(std::min(end + 1, lines.size()));
+  }
   // A system started from a stick is on a removable disk: none of that disk is a card.
-  std::string systemDisk;
+  std::string systemDisk, systemDevice;
   for (const auto& mount : mounts)
     if (mount.mountPoint == "/")
-      if (const auto device = BlockDeviceOf(root, mount.device))
+      if (const auto device = BlockDeviceOf(root, mount.device)) {
         systemDisk = device->disk;
+        systemDevice = mount.device;
+      }
 
-  std::set<std::string> seen;
+  // A folder of a card mounted again elsewhere is that card once more, not another. A device
+  // is a card or not wherever it is mounted, so a mount again is told from the table alone.
+  std::vector<std::string_view> seen;
   for (const auto& mount : mounts) {
-    // A folder of a card mounted again elsewhere is that card once more, not another.
-    if (mount.root != "/" || seen.count(mount.device))
+    if (mount.root != "/")
+      continue;
+    const bool again = std::find(seen.begin(), seen.end(), mount.device) != seen.end();
+    seen.push_back(mount.device);
+    if (again || mount.device == systemDevice || !wanted(mount.mountPoint))
       continue;
     const auto device = BlockDeviceOf(root, mount.device);
     if (!device || device->disk == systemDisk || !IsRemovable(*device))
       continue;
-    seen.insert(mount.device);
-    Card card{mount.mountPoint, mount.fileSystem, 0, 0, LabelOf(root, device->name)};
-    struct statvfs space {};
-    if (::statvfs(card.mountPoint.c_str(), &space) == 0) {
-      card.size = static_cast<std::uint64_t>(space.f_blocks) * space.f_frsize;
-      card.free = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+    Card card{mount.mountPoint, mount.fileSystem, 0, 0, {}};
+    if (details) {
+      card.label = LabelOf(root, device->name);
+      struct statvfs space {};
+      if (::statvfs(card.mountPoint.c_str(), &space) == 0) {
+        card.size = static_cast<std::uint64_t>(space.f_blocks) * space.f_frsize;
+        card.free = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+      }
     }
     cards.push_back(std::move(card));
   }
   return cards;
+}
+
+} // namespace
+
+std::vector<Card> LinuxCards(const std::string& root) {
+  return CardsAmong(
+      root, [](const std::string&) { return true; }, true);
+}
+
+std::vector<Card> LinuxCardsHolding(const std::string& root, const std::string& resolvedFolder) {
+  return CardsAmong(
+      root,
+      [&](const std::string& mountPoint) {
+        return PlaceOnMount(resolvedFolder, mountPoint).has_value();
+      },
+      false);
 }
 
 } // namespace cli

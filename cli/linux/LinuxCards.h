@@ -14,6 +14,11 @@ namespace cli {
 // or exFAT file system holds, where its device can be read (see FatLabel).
 std::vector<Card> LinuxCards(const std::string& root);
 
+// The cards of LinuxCards that the resolved folder lies on (at most the ones of its own mount
+// and the mounts above it), without their labels, sizes and free space: where a folder lies,
+// from a look at the devices of those mounts alone.
+std::vector<Card> LinuxCardsHolding(const std::string& root, const std::string& resolvedFolder);
+
 // A mount point as /proc/self/mountinfo writes it, its blanks, tabs, line breaks and
 // backslashes as octal escapes ("\040"), as the folder's name.
 std::string UnescapedMountField(const std::string& field);

@@ -1,6 +1,7 @@
 // zedcfg cards and --cards: the cards found, the warning for a folder below a card's top, and
 // the files read back from the card, on cards of the test's making; on Linux also the listing
 // from a fixture tree of /proc, /sys and /dev as the kernel and udev show them.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -14,7 +15,9 @@
 #include "cli/Cards.h"
 #include "cli/Main.h"
 #include "cli/Zedcfg.h"
+#include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
+#include "rtl/SysError.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -249,7 +252,7 @@ TEST_F(ZedcfgCards, ACardThatHoldsOtherBytesFailsTheCommand) {
   }
 }
 
-TEST_F(ZedcfgCards, AFileGoneBeforeItIsReadBackIsNamed) {
+TEST_F(ZedcfgCards, AFileGoneBeforeItIsReadBackIsNamedWithTheSystemsReason) {
   AddCard("card");
   class Vanishing final : public cli::CardSystem {
   public:
@@ -262,7 +265,16 @@ TEST_F(ZedcfgCards, AFileGoneBeforeItIsReadBackIsNamed) {
   const cli::ScopedCardSystem seam(vanishing);
   const auto run = Main({"default", "--at", kAt, "card"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "zedcfg: Cannot open file " + InFolder("card", "usercfg.txt") + ".\n");
+#ifdef _WIN32
+  const int noSuchFile = ERROR_FILE_NOT_FOUND;
+#else
+  const int noSuchFile = ENOENT;
+#endif
+  EXPECT_EQ(run.err,
+            "zedcfg: " +
+                rtl::ErrorDisplayText("Cannot open file " + InFolder("card", "usercfg.txt") + ". " +
+                                      rtl::SysErrorMessage(noSuchFile)) +
+                "\n");
 }
 
 // The system's own read past the cache gives the file's bytes, whatever their length against
@@ -524,6 +536,34 @@ TEST_F(LinuxMounts, AreWhatWriteCardsWrites) {
   EXPECT_NE(listing.out.find(" free, label \"ZED CARD\", holds usercfg.txt and Save Config.txt\n"),
             std::string::npos)
       << listing.out;
+}
+
+// What a write asks of every folder, from the mounts that can hold it alone, is what the whole
+// list of cards says: for the top and a folder below it of every mount of the fixture, and the
+// system's root.
+TEST_F(LinuxMounts, HoldAFolderAsTheWholeListSaysFromItsOwnMountsAlone) {
+  const auto all = cli::LinuxCards(root_.string() + "/");
+  std::vector<std::string> folders = {"/", "/usr"};
+  for (const auto& mount : kMounts) {
+    const auto point = MountPoint(root_, mount);
+    fs::create_directories(fs::path(point) / "DCIM");
+    folders.push_back(point);
+    folders.push_back(point + "/DCIM");
+  }
+  int onCards = 0;
+  for (const auto& folder : folders) {
+    const auto expected = cli::CardHolding(folder, all);
+    const auto found = cli::ResolvedCardHolding(
+        folder, cli::LinuxCardsHolding(root_.string() + "/", cli::ResolvedFolder(folder)));
+    ASSERT_EQ(found.has_value(), expected.has_value()) << folder;
+    if (!found)
+      continue;
+    ++onCards;
+    EXPECT_EQ(found->card.mountPoint, expected->card.mountPoint) << folder;
+    EXPECT_EQ(found->top, expected->top) << folder;
+  }
+  // The four cards, each at its top and below it.
+  EXPECT_EQ(onCards, 8);
 }
 
 TEST(LinuxMountTable, UnescapesItsOctalEscapes) {

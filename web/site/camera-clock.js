@@ -24,10 +24,14 @@ export function setUpCameraClock(core, { announce }) {
     clockPart("zone-change").textContent = notice ?? "";
     clockPart("zone-change").hidden = !notice;
   };
-  const choice = setUpZoneChoice(clockPart("zone"), () => {
-    showZoneChange();
-    tick();
-  });
+  const choice = setUpZoneChoice(
+    clockPart("zone"),
+    () => {
+      showZoneChange();
+      tick();
+    },
+    core.offsetName,
+  );
   onLanguageChange(() => {
     choice.relabel();
     showZoneChange();
@@ -97,11 +101,12 @@ export function setUpCameraClock(core, { announce }) {
       if (answer.noCue) return () => answer.noCue;
       if (!answer.cue) return () => "";
       const zone = choice.zone();
-      const { at, startDelay: delay } = answer.cue;
+      const { at, anotherBefore, startDelay: delay } = answer.cue;
       // Only for a cue: the audio's start costs a command some milliseconds.
       if (sound.checked) prepareTone();
       startCountdown({
         at,
+        anotherBefore,
         heading: () => core.cueText(zone, at).text,
         sound: sound.checked,
         late: (now) => core.cueLate(now, at),

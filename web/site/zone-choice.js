@@ -16,9 +16,6 @@ function option(value, label) {
   return item;
 }
 
-const computerLabel = (instant) =>
-  text("page.zone.computerNamed", { zone: zoneLabel(systemZoneName(), instant) });
-
 // A zone remembered from a browser that knew it, which this one may not.
 function knownHere(zone) {
   try {
@@ -30,8 +27,12 @@ function knownHere(zone) {
 }
 
 // Fills the select, selects the zone remembered from the last visit and calls `changed` with
-// the zone whenever the owner picks another.
-export function setUpZoneChoice(select, changed) {
+// the zone whenever the owner picks another. `offsetName` names an offset in seconds as the
+// core names fixed offsets ("UTC+05:45", "UTC").
+export function setUpZoneChoice(select, changed, offsetName) {
+  const label = (zone, instant) => zoneLabel(zone, instant, offsetName);
+  const computerLabel = (instant) =>
+    text("page.zone.computerNamed", { zone: label(systemZoneName(), instant) });
   const stored = recall("zone");
   const remembered =
     stored && (stored === utc || knownHere(stored)) ? currentName(stored) : computerZone;
@@ -47,7 +48,7 @@ export function setUpZoneChoice(select, changed) {
     labelled = true;
     const now = Date.now();
     computer.textContent = computerLabel(now);
-    for (const item of first.slice(1)) item.textContent = zoneLabel(item.value, now);
+    for (const item of first.slice(1)) item.textContent = label(item.value, now);
   };
   const listAll = () => {
     if (listed) return;
@@ -58,7 +59,7 @@ export function setUpZoneChoice(select, changed) {
     select.replaceChildren(
       first[0],
       first[1],
-      ...knownZones().map((zone) => option(zone, zoneLabel(zone, now))),
+      ...knownZones().map((zone) => option(zone, label(zone, now))),
     );
     select.value = chosen;
   };
