@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cli/Help.h"
+#include "cli/TerminalText.h"
 #include "rtl/Calendar.h"
 #include "rtl/WallClock.h"
 #include "settings/CameraClock.h"
@@ -222,8 +223,9 @@ std::string Unexpected(const std::vector<std::string>& given, const CLI::App& ap
   return "options follow the command: " + option;
 }
 
+// The message may quote an argument, which a script can have taken from a card's folder names.
 Reply UsageReply(const std::string& message) {
-  return {kUsageError, "zedcfg: " + message + "\n" + UsageLine() + "\n"};
+  return {kUsageError, "zedcfg: " + TerminalText(message) + "\n" + UsageLine() + "\n"};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/TerminalText.h"
 #include "rtl/SysError.h"
 
 namespace cli {
@@ -13,11 +14,11 @@ void Printer::Text(Stream stream, std::string_view text) {
 }
 
 void Printer::Line(std::string_view line) {
-  Text(Stream::Out, std::string(line) + '\n');
+  Text(Stream::Out, TerminalText(line) + '\n');
 }
 
 void Printer::Error(std::string_view message) {
-  Text(Stream::Err, "zedcfg: " + std::string(message) + '\n');
+  Text(Stream::Err, "zedcfg: " + TerminalText(message) + '\n');
 }
 
 int Printer::Finish(int status) {

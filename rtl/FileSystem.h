@@ -30,7 +30,10 @@ public:
   // Anything else of that name (a directory, a pipe, a device) fails at once.
   virtual FileHandle OpenRead(const std::string& name) = 0;
   // Opens an existing regular file for writing from its start, shared with no one. Creates
-  // nothing and changes no byte by itself; anything but a regular file fails at once.
+  // nothing and changes no byte by itself; anything but a regular file fails at once, and so
+  // does a file that is not only this folder's: a symbolic link (or other reparse point) to a
+  // file elsewhere, or a file with more than one name (a hard link), whose other names would
+  // change with it.
   virtual FileHandle OpenWrite(const std::string& name) = 0;
   virtual int Read(FileHandle file, void* buffer, int count) = 0; // bytes read, -1 on error
   virtual int Write(FileHandle file, const void* buffer, int count) = 0;

@@ -56,8 +56,13 @@ void AppendUtf8(std::string& text, std::uint32_t code) {
   } else if (code < 0x800) {
     text += static_cast<char>(0xc0 | code >> 6);
     text += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
+  } else if (code < 0x10000) {
     text += static_cast<char>(0xe0 | code >> 12);
+    text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+    text += static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    text += static_cast<char>(0xf0 | code >> 18);
+    text += static_cast<char>(0x80 | (code >> 12 & 0x3f));
     text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
     text += static_cast<char>(0x80 | (code & 0x3f));
   }
@@ -80,10 +85,19 @@ std::string ExfatLabel(int device, const Bytes& boot) {
       break;
     if (folder[at] != 0x83)
       continue;
+    // UTF-16: a character beyond the first 65536 (an emoji) takes a pair of surrogates.
     std::string label;
-    for (std::size_t unit = 0; unit < std::min<std::size_t>(folder[at + 1], 11); ++unit) {
-      const std::uint32_t code = Little(folder, at + 2 + 2 * unit, 2);
-      AppendUtf8(label, code >= 0xd800 && code < 0xe000 ? '?' : code);
+    const std::size_t units = std::min<std::size_t>(folder[at + 1], 11);
+    for (std::size_t unit = 0; unit < units; ++unit) {
+      std::uint32_t code = Little(folder, at + 2 + 2 * unit, 2);
+      const std::uint32_t next = unit + 1 < units ? Little(folder, at + 4 + 2 * unit, 2) : 0;
+      if (code >= 0xd800 && code < 0xdc00 && next >= 0xdc00 && next < 0xe000) {
+        code = 0x10000 + ((code - 0xd800) << 10) + (next - 0xdc00);
+        ++unit;
+      } else if (code >= 0xd800 && code < 0xe000) {
+        code = '?';
+      }
+      AppendUtf8(label, code);
     }
     return label;
   }

@@ -6,11 +6,14 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "rtl/HexDigit.h"
 
@@ -41,10 +44,6 @@ std::string Parent(const std::string& path) {
 
 std::string BaseName(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
-}
-
-bool IsOctal(char c) {
-  return c >= '0' && c <= '7';
 }
 
 struct FolderCloser {
@@ -99,18 +98,27 @@ struct MountLine {
   std::string fileSystem;
 };
 
+// The fields of a line, as the kernel writes them: each after a single blank. Any other byte,
+// a carriage return or a form feed among them, belongs to its field.
+std::vector<std::string> MountFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t blank; (blank = line.find(' ', start)) != std::string::npos; start = blank + 1)
+    fields.push_back(line.substr(start, blank - start));
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
 // "36 35 8:17 / /media/card rw,relatime shared:1 - vfat /dev/sdb1 rw,...": the optional
 // fields before the "-" vary in number.
 std::optional<MountLine> ParseMountLine(const std::string& line) {
-  std::istringstream fields(line);
-  std::string id, parent, separator;
-  MountLine mount;
-  if (!(fields >> id >> parent >> mount.device >> mount.root >> mount.mountPoint))
+  const auto fields = MountFields(line);
+  std::size_t separator = 6;
+  while (separator < fields.size() && fields[separator] != "-")
+    ++separator;
+  if (separator + 1 >= fields.size())
     return std::nullopt;
-  while (fields >> separator && separator != "-") {
-  }
-  if (separator != "-" || !(fields >> mount.fileSystem))
-    return std::nullopt;
+  MountLine mount{fields[2], fields[3], fields[4], fields[separator + 1]};
   mount.root = UnescapedMountField(mount.root);
   mount.mountPoint = UnescapedMountField(mount.mountPoint);
   mount.fileSystem = UnescapedMountField(mount.fileSystem);
@@ -142,15 +150,18 @@ bool IsRemovable(const BlockDevice& device) {
 } // namespace
 
 std::string UnescapedMountField(const std::string& field) {
+  static constexpr std::pair<std::string_view, char> kEscapes[] = {
+      {"\\040", ' '}, {"\\011", '\t'}, {"\\012", '\n'}, {"\\134", '\\'}};
   std::string text;
   for (std::size_t at = 0; at < field.size(); ++at) {
-    if (field[at] == '\\' && at + 3 < field.size() && IsOctal(field[at + 1]) &&
-        IsOctal(field[at + 2]) && IsOctal(field[at + 3])) {
-      text += static_cast<char>((field[at + 1] - '0') * 64 + (field[at + 2] - '0') * 8 +
-                                (field[at + 3] - '0'));
-      at += 3;
-    } else {
+    const auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes), [&](auto& pair) {
+      return std::string_view(field).substr(at, 4) == pair.first;
+    });
+    if (escape == std::end(kEscapes)) {
       text += field[at];
+    } else {
+      text += escape->second;
+      at += 3;
     }
   }
   return text;

@@ -14,8 +14,10 @@ namespace cli {
 // or exFAT file system holds, where its device can be read (see FatLabel).
 std::vector<Card> LinuxCards(const std::string& root);
 
-// A mount point as /proc/self/mountinfo writes it, its blanks, tabs, line breaks and
-// backslashes as octal escapes ("\040"), as the folder's name.
+// A mount point as /proc/self/mountinfo writes it, as the folder's name: the kernel escapes
+// only blanks, tabs, line breaks and backslashes ("\040", "\011", "\012", "\134"); every other
+// byte, a carriage return or an escape character among them, stands as it is, and so does any
+// other backslash.
 std::string UnescapedMountField(const std::string& field);
 
 } // namespace cli

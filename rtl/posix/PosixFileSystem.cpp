@@ -43,7 +43,9 @@ public:
 
   FileHandle OpenRead(const std::string& name) override { return OpenRegular(name, O_RDONLY); }
 
-  FileHandle OpenWrite(const std::string& name) override { return OpenRegular(name, O_WRONLY); }
+  FileHandle OpenWrite(const std::string& name) override {
+    return OpenRegular(name, O_WRONLY | O_NOFOLLOW);
+  }
 
   int Read(FileHandle file, void* buffer, int count) override {
     return static_cast<int>(::read(Descriptor(file), buffer, static_cast<std::size_t>(count)));
@@ -108,7 +110,8 @@ private:
 
   // A FIFO or a device of that name would block the open until a partner comes, or give bytes
   // that are no file's: open without waiting, then keep only a regular file, and only then let
-  // its reads and writes wait again.
+  // its reads and writes wait again. Opened with O_NOFOLLOW, a symbolic link fails (ELOOP) and
+  // a file of more than one name is refused (EMLINK), checked on what was opened.
   static FileHandle OpenRegular(const std::string& name, int access) {
     const int descriptor = ::open(name.c_str(), access | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
@@ -119,6 +122,8 @@ private:
       failure = errno;
     else if (!S_ISREG(status.st_mode))
       failure = S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
+    else if ((access & O_NOFOLLOW) != 0 && status.st_nlink != 1)
+      failure = EMLINK;
     else if (const int flags = ::fcntl(descriptor, F_GETFL);
              flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
       failure = errno;

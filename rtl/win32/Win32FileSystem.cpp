@@ -27,6 +27,26 @@ FileHandle OnDisk(HANDLE handle) {
   return Opened(handle);
 }
 
+// Keeps the handle only for a file that is its folder's own: not a reparse point (a symbolic
+// link, a junction), and with no other name (a hard link).
+FileHandle OnlyThisName(FileHandle file) {
+  if (file == kInvalidFileHandle)
+    return file;
+  BY_HANDLE_FILE_INFORMATION information{};
+  DWORD failure = 0;
+  if (!::GetFileInformationByHandle(Native(file), &information))
+    failure = ::GetLastError();
+  else if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+    failure = ERROR_CANT_ACCESS_FILE;
+  else if (information.nNumberOfLinks != 1)
+    failure = ERROR_TOO_MANY_LINKS;
+  if (failure == 0)
+    return file;
+  ::CloseHandle(Native(file));
+  ::SetLastError(failure);
+  return kInvalidFileHandle;
+}
+
 // Names reach the system through the W functions, converted from the program's narrow
 // encoding: the A functions would map a name through the ANSI code page, where a letter it
 // lacks becomes "?" or, worse, a look-alike that names another file.
@@ -43,9 +63,12 @@ public:
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   }
 
+  // The reparse point itself is opened, not what it leads to, so that a link to a file elsewhere
+  // is seen as one and refused.
   FileHandle OpenWrite(const std::string& name) override {
-    return OnDisk(::CreateFileW(SystemPath(name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    return OnlyThisName(
+        OnDisk(::CreateFileW(SystemPath(name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
   }
 
   int Read(FileHandle file, void* buffer, int count) override {
