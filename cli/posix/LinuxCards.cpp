@@ -140,9 +140,13 @@ std::optional<BlockDevice> BlockDeviceOf(const std::string& root, const std::str
   return BlockDevice{partition ? Parent(folder) : folder, BaseName(folder)};
 }
 
+// An MMC disk calls itself not removable, an SD card in its slot as well: the card says what it
+// is. A built-in eMMC ("MMC") holds the system or its data, and is no card.
 bool IsRemovable(const BlockDevice& device) {
-  if (BaseName(device.disk).starts_with("mmcblk"))
-    return true;
+  if (BaseName(device.disk).starts_with("mmcblk")) {
+    const auto type = ReadSmallFile(device.disk + "/device/type");
+    return type && type->starts_with("SD");
+  }
   const auto removable = ReadSmallFile(device.disk + "/removable");
   return removable && removable->starts_with("1");
 }

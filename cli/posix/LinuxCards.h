@@ -8,10 +8,11 @@ namespace cli {
 
 // The cards of a Linux system whose /proc, /sys and /dev lie under `root` ("/" for the
 // system's own; a test's fixture tree otherwise). A card is a mounted block device whose disk
-// is removable (a USB reader's medium) or is an MMC/SD card ("mmcblk*", which calls itself not
-// removable); fixed disks, network shares and the system's own file systems are not. The label
-// is udev's name for the partition in /dev/disk/by-label, where there is one, else what a FAT
-// or exFAT file system holds, where its device can be read (see FatLabel).
+// is removable (a USB reader's medium) or is an SD card ("mmcblk*" whose device's type is "SD";
+// it calls itself not removable, and a built-in eMMC of type "MMC" is no card); fixed disks,
+// network shares and the system's own file systems are not. The label is udev's name for the
+// partition in /dev/disk/by-label, where there is one, else what a FAT or exFAT file system holds,
+// where its device can be read (see FatLabel).
 std::vector<Card> LinuxCards(const std::string& root);
 
 // A mount point as /proc/self/mountinfo writes it, as the folder's name: the kernel escapes

@@ -345,6 +345,7 @@ struct MountCase {
   const char* sysDevice;  // under /sys/devices, the partition or the whole disk; "" for none
   bool partition;         // sysDevice is a partition of the disk above it
   const char* removable;  // what the disk's "removable" says
+  const char* mmcType;    // what an MMC disk's device says of its "type": "SD", "MMC"; "" for none
   const char* fileSystem; //
   const char* mountPoint; // under the fixture's "mnt/"; "" for "/"
   const char* root;       // the folder of the file system mounted there
@@ -362,28 +363,31 @@ constexpr const char* kUsb = "pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/host6/tar
 
 const MountCase kMounts[] = {
     // udev's name comes before the file system's.
-    {"UsbReader", "8:17", "usb/block/sdb/sdb1", true, "1\n", "vfat", "ZED CARD", "/",
+    {"UsbReader", "8:17", "usb/block/sdb/sdb1", true, "1\n", "", "vfat", "ZED CARD", "/",
      "ZED\\x20CARD", "mkfs.vfat -F 32 -n OTHER", "ZED CARD", true},
     // Without udev, the label of the file system on the device.
     {"SdSlot", "179:1", "platform/sdhci/mmc_host/mmc0/mmc0:aaaa/block/mmcblk0/mmcblk0p1", true,
-     "0\n", "exfat", "sd", "/", "", "mkfs.exfat -L 'ZED SD'", "ZED SD", true},
-    {"CardWithoutPartitions", "8:32", "usb/block/sdc", false, "1\n", "vfat", "whole", "/",
+     "0\n", "SD", "exfat", "sd", "/", "", "mkfs.exfat -L 'ZED SD'", "ZED SD", true},
+    {"CardWithoutPartitions", "8:32", "usb/block/sdc", false, "1\n", "", "vfat", "whole", "/",
      "NO\\x2fNAME", "", "NO/NAME", true},
-    {"UnreadableCardWithoutLabelLink", "8:65", "usb/block/sde/sde1", true, "1\n", "vfat",
+    {"UnreadableCardWithoutLabelLink", "8:65", "usb/block/sde/sde1", true, "1\n", "", "vfat",
      "unlabelled", "/", "", "", "", true},
-    {"FixedDisk", "254:1", "pci0000:00/virtio1/block/vda/vda1", true, "0\n", "ext4", "disk", "/",
-     "data", "", "", false},
+    {"FixedDisk", "254:1", "pci0000:00/virtio1/block/vda/vda1", true, "0\n", "", "ext4", "disk",
+     "/", "data", "", "", false},
     // A system started from a stick: its disk is none of the cards.
-    {"RemovableSystemDisk", "8:49", "usb/block/sdd/sdd1", true, "1\n", "ext4", "", "/", "", "", "",
-     false},
-    {"BootOfTheRemovableSystemDisk", "8:50", "usb/block/sdd/sdd2", true, "1\n", "vfat", "boot", "/",
-     "", "", "", false},
-    {"Tmpfs", "0:30", "", false, "", "tmpfs", "tmp", "/", "", "", "", false},
-    {"NetworkShare", "0:52", "", false, "", "cifs", "share", "/", "", "", "", false},
-    {"CardFolderMountedElsewhere", "8:17", "usb/block/sdb/sdb1", true, "1\n", "vfat", "bound",
-     "/DCIM", "", "", "", false},
-    {"CardMountedTwice", "8:17", "usb/block/sdb/sdb1", true, "1\n", "vfat", "again", "/", "", "",
+    {"RemovableSystemDisk", "8:49", "usb/block/sdd/sdd1", true, "1\n", "", "ext4", "", "/", "", "",
      "", false},
+    {"BootOfTheRemovableSystemDisk", "8:50", "usb/block/sdd/sdd2", true, "1\n", "", "vfat", "boot",
+     "/", "", "", "", false},
+    {"Tmpfs", "0:30", "", false, "", "", "tmpfs", "tmp", "/", "", "", "", false},
+    {"NetworkShare", "0:52", "", false, "", "", "cifs", "share", "/", "", "", "", false},
+    {"CardFolderMountedElsewhere", "8:17", "usb/block/sdb/sdb1", true, "1\n", "", "vfat", "bound",
+     "/DCIM", "", "", "", false},
+    {"CardMountedTwice", "8:17", "usb/block/sdb/sdb1", true, "1\n", "", "vfat", "again", "/", "",
+     "", "", false},
+    // A built-in eMMC is an MMC device too, but no card.
+    {"BuiltInEmmc", "179:8", "platform/sdhci/mmc_host/mmc1/mmc1:0001/block/mmcblk1/mmcblk1p1", true,
+     "0\n", "MMC", "ext4", "emmc", "/", "", "", "", false},
 };
 
 // "/media/ZED CARD" as mountinfo writes it.
@@ -426,6 +430,12 @@ void MakeFixture(const fs::path& root) {
     if (mount.partition)
       WriteBytes(device / "partition", "1\n");
     WriteBytes(disk / "removable", mount.removable);
+    if (*mount.mmcType) {
+      // sysfs's "device" of an MMC disk is the card's folder, two above it.
+      if (!fs::exists(disk / "device"))
+        fs::create_directory_symlink("../..", disk / "device");
+      WriteBytes(disk / "device/type", std::string(mount.mmcType) + "\n");
+    }
     const fs::path link = root / "sys/dev/block" / mount.device;
     fs::create_directories(link.parent_path());
     if (!fs::is_symlink(link))
@@ -514,7 +524,7 @@ TEST_F(LinuxMounts, AreWhatWriteCardsWrites) {
     EXPECT_EQ(ReadBytes(root_ / "mnt" / card / "usercfg.txt"),
               ConfigurationText(kDefaultLines, kDateTime))
         << card;
-  for (const auto* other : {"disk", "boot", "tmp", "share", "bound", "again"})
+  for (const auto* other : {"disk", "boot", "tmp", "share", "bound", "again", "emmc"})
     EXPECT_EQ(EntriesIn(root_ / "mnt" / other), std::vector<std::string>{}) << other;
 
   KeptStreams listing;
