@@ -11,7 +11,7 @@
 #include "cli/Help.h"
 #include "cli/TerminalText.h"
 #include "rtl/Calendar.h"
-#include "rtl/WallClock.h"
+#include "rtl/SystemClock.h"
 #include "settings/CameraClock.h"
 #include "settings/DateTimeFields.h"
 #include "settings/OptionWords.h"
@@ -138,7 +138,7 @@ void CheckCue(const Request& request) {
     return;
   }
   const auto cue = settings::CueOf(*request.at + request.lead, request.startDelayTenths);
-  if (!settings::LeavesTimeForCue(rtl::WallClockMicros() / 1000, cue))
+  if (!settings::LeavesTimeForCue(rtl::SystemClockMicros() / 1000, cue))
     throw UsageError("--cue: --at and --lead" + startUp + " leave less than " + notice +
                      " from now to the cue");
 }

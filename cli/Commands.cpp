@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/CardList.h"
+#include "cli/CardLine.h"
 #include "cli/Cards.h"
 
 #include "cli/Cue.h"
@@ -15,7 +15,7 @@
 #include "rtl/Exception.h"
 #include "rtl/File.h"
 #include "rtl/SysError.h"
-#include "rtl/WallClock.h"
+#include "rtl/SystemClock.h"
 #include "settings/CameraClock.h"
 #include "settings/CardReport.h"
 #include "settings/ChoiceSetHolder.h"
@@ -67,11 +67,11 @@ private:
   // The camera's clock is taken from the computer's: when the kernel says that one is not kept
   // right, neither will the camera's be. Told once, before the first file is written with it.
   settings::UnixMillis ReadClock() {
-    if (!read_ && rtl::WallClockSynchronised() == false)
+    if (!read_ && rtl::SystemClockSynchronised() == false)
       printer_.Error("warning: the system clock is not synchronised, and the camera's clock "
                      "will be as wrong as the computer's");
     read_ = true;
-    return rtl::WallClockMicros() / 1000;
+    return rtl::SystemClockMicros() / 1000;
   }
 
   const Request& request_;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "rtl/WallClock.h"
+#include "rtl/ClockWait.h"
+#include "rtl/SystemClock.h"
 
 namespace cli {
 
@@ -11,7 +12,7 @@ namespace {
 constexpr long long kMicrosPerMilli = 1000;
 
 settings::UnixMillis NowMillis() {
-  return rtl::WallClockMicros() / kMicrosPerMilli;
+  return rtl::SystemClockMicros() / kMicrosPerMilli;
 }
 
 std::string CountdownLine(const rtl::TimeZone& zone, settings::UnixMillis cue, long long left) {
@@ -39,7 +40,7 @@ std::string InPlace(const std::string& line, std::size_t& shown) {
 } // namespace
 
 int CountDownToCue(const rtl::TimeZone& zone, settings::UnixMillis cue, Printer& printer) {
-  rtl::WallClockWait wait;
+  rtl::ClockWait wait;
   const bool terminal = printer.ErrorsOnTerminal();
   long long left = settings::SecondsToCue(NowMillis(), cue);
   const std::string first = CountdownLine(zone, cue, left);

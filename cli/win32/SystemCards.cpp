@@ -5,6 +5,7 @@
 #include "cli/Cards.h"
 #include "rtl/File.h"
 #include "rtl/Format.h"
+#include "rtl/win32/OwnedHandle.h"
 #include "rtl/win32/WideText.h"
 
 namespace cli {
@@ -23,11 +24,6 @@ public:
 private:
   DWORD previous_ = 0;
 };
-
-struct HandleCloser {
-  void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-using Handle = std::unique_ptr<void, HandleCloser>;
 
 struct PagesFreer {
   void operator()(void* pages) const { ::VirtualFree(pages, 0, MEM_RELEASE); }
@@ -69,10 +65,10 @@ public:
 
   // Unbuffered, so that every byte comes from the medium and none from the system's cache.
   std::string ReadFromMedium(const std::string& name) override {
-    const Handle file(::CreateFileW(rtl::SystemPath(name).c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_NO_BUFFERING, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE || ::GetFileType(file.get()) != FILE_TYPE_DISK)
+    const rtl::OwnedHandle file(::CreateFileW(rtl::SystemPath(name).c_str(), GENERIC_READ,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr));
+    if (!file || ::GetFileType(file.Get()) != FILE_TYPE_DISK)
       throw rtl::OpenError(name);
     const std::unique_ptr<void, PagesFreer> buffer(
         ::VirtualAlloc(nullptr, kPiece, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
@@ -81,7 +77,7 @@ public:
     std::string bytes;
     // A short read is the file's end: the next would start off a sector's border.
     for (DWORD read = kPiece; read == kPiece;) {
-      if (!::ReadFile(file.get(), buffer.get(), kPiece, &read, nullptr))
+      if (!::ReadFile(file.Get(), buffer.get(), kPiece, &read, nullptr))
         throw rtl::EReadError(rtl::FormatText("Cannot read file %s", name));
       bytes.append(static_cast<const char*>(buffer.get()), read);
     }

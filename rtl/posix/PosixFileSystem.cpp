@@ -8,12 +8,13 @@
 
 #include "rtl/FileSystem.h"
 #include "rtl/SysError.h"
+#include "rtl/posix/Descriptor.h"
 
 namespace rtl {
 
 namespace {
 
-int Descriptor(FileHandle file) {
+int DescriptorOf(FileHandle file) {
   return static_cast<int>(file);
 }
 
@@ -48,21 +49,21 @@ public:
   }
 
   int Read(FileHandle file, void* buffer, int count) override {
-    return static_cast<int>(::read(Descriptor(file), buffer, static_cast<std::size_t>(count)));
+    return static_cast<int>(::read(DescriptorOf(file), buffer, static_cast<std::size_t>(count)));
   }
 
   int Write(FileHandle file, const void* buffer, int count) override {
-    return static_cast<int>(::write(Descriptor(file), buffer, static_cast<std::size_t>(count)));
+    return static_cast<int>(::write(DescriptorOf(file), buffer, static_cast<std::size_t>(count)));
   }
 
   bool SetEnd(FileHandle file) override {
-    const off_t end = ::lseek(Descriptor(file), 0, SEEK_CUR);
-    return end >= 0 && ::ftruncate(Descriptor(file), end) == 0;
+    const off_t end = ::lseek(DescriptorOf(file), 0, SEEK_CUR);
+    return end >= 0 && ::ftruncate(DescriptorOf(file), end) == 0;
   }
 
-  bool Flush(FileHandle file) override { return ::fsync(Descriptor(file)) == 0; }
+  bool Flush(FileHandle file) override { return ::fsync(DescriptorOf(file)) == 0; }
 
-  bool Close(FileHandle file) override { return ::close(Descriptor(file)) == 0; }
+  bool Close(FileHandle file) override { return ::close(DescriptorOf(file)) == 0; }
 
   bool Replace(const std::string& from, const std::string& to) override {
     return std::rename(from.c_str(), to.c_str()) == 0;
@@ -71,15 +72,9 @@ public:
   bool Delete(const std::string& name) override { return ::unlink(name.c_str()) == 0; }
 
   bool FlushVolume(const std::string& folder) override {
-    const int descriptor =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-      return false;
-    const bool flushed = SyncFileSystemOf(descriptor);
-    const int failure = errno;
-    ::close(descriptor);
-    errno = failure;
-    return flushed;
+    const Descriptor descriptor(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return descriptor && SyncFileSystemOf(descriptor.Get());
   }
 
   FileAttributes Attributes(const std::string& name) override {
@@ -91,12 +86,9 @@ public:
   }
 
   bool ReadableFolder(const std::string& name) override {
-    const int folder =
-        ::open(name.empty() ? "." : name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-    if (folder < 0)
-      return false;
-    ::close(folder);
-    return true;
+    const Descriptor folder(
+        ::open(name.empty() ? "." : name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+    return static_cast<bool>(folder);
   }
 
   int LastError() override { return GetLastOSError(); }
@@ -113,25 +105,24 @@ private:
   // its reads and writes wait again. Opened with O_NOFOLLOW, a symbolic link fails (ELOOP) and
   // a file of more than one name is refused (EMLINK), checked on what was opened.
   static FileHandle OpenRegular(const std::string& name, int access) {
-    const int descriptor = ::open(name.c_str(), access | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0)
+    Descriptor descriptor(::open(name.c_str(), access | O_CLOEXEC | O_NONBLOCK));
+    if (!descriptor)
       return kInvalidFileHandle;
     struct stat status {};
-    int failure = 0;
-    if (::fstat(descriptor, &status) != 0)
-      failure = errno;
-    else if (!S_ISREG(status.st_mode))
-      failure = S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
-    else if ((access & O_NOFOLLOW) != 0 && status.st_nlink != 1)
-      failure = EMLINK;
-    else if (const int flags = ::fcntl(descriptor, F_GETFL);
-             flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
-      failure = errno;
-    if (failure == 0)
-      return static_cast<FileHandle>(descriptor);
-    ::close(descriptor);
-    errno = failure;
-    return kInvalidFileHandle;
+    if (::fstat(descriptor.Get(), &status) != 0)
+      return kInvalidFileHandle;
+    if (!S_ISREG(status.st_mode)) {
+      errno = S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
+      return kInvalidFileHandle;
+    }
+    if ((access & O_NOFOLLOW) != 0 && status.st_nlink != 1) {
+      errno = EMLINK;
+      return kInvalidFileHandle;
+    }
+    if (const int flags = ::fcntl(descriptor.Get(), F_GETFL);
+        flags < 0 || ::fcntl(descriptor.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+      return kInvalidFileHandle;
+    return static_cast<FileHandle>(descriptor.Release());
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "rtl/FileSystem.h"
 #include "rtl/SysError.h"
+#include "rtl/win32/OwnedHandle.h"
 #include "rtl/win32/WideText.h"
 
 namespace rtl {
@@ -19,32 +20,32 @@ FileHandle Opened(HANDLE handle) {
 // Keeps the handle only for a file on a disk: a device or a pipe of that name (NUL, COM1, a
 // FIFO under wine) gives bytes that are no file's, or none until a partner comes.
 FileHandle OnDisk(HANDLE handle) {
-  if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_DISK) {
-    ::CloseHandle(handle);
+  OwnedHandle file(handle);
+  if (file && ::GetFileType(file.Get()) != FILE_TYPE_DISK) {
     ::SetLastError(ERROR_ACCESS_DENIED);
     return kInvalidFileHandle;
   }
-  return Opened(handle);
+  return Opened(file ? file.Release() : INVALID_HANDLE_VALUE);
 }
 
 // Keeps the handle only for a file that is its folder's own: not a reparse point (a symbolic
 // link, a junction), and with no other name (a hard link).
 FileHandle OnlyThisName(FileHandle file) {
-  if (file == kInvalidFileHandle)
-    return file;
+  OwnedHandle handle(Native(file));
+  if (!handle)
+    return kInvalidFileHandle;
   BY_HANDLE_FILE_INFORMATION information{};
-  DWORD failure = 0;
-  if (!::GetFileInformationByHandle(Native(file), &information))
-    failure = ::GetLastError();
-  else if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
-    failure = ERROR_CANT_ACCESS_FILE;
-  else if (information.nNumberOfLinks != 1)
-    failure = ERROR_TOO_MANY_LINKS;
-  if (failure == 0)
-    return file;
-  ::CloseHandle(Native(file));
-  ::SetLastError(failure);
-  return kInvalidFileHandle;
+  if (!::GetFileInformationByHandle(handle.Get(), &information))
+    return kInvalidFileHandle;
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    ::SetLastError(ERROR_CANT_ACCESS_FILE);
+    return kInvalidFileHandle;
+  }
+  if (information.nNumberOfLinks != 1) {
+    ::SetLastError(ERROR_TOO_MANY_LINKS);
+    return kInvalidFileHandle;
+  }
+  return Opened(handle.Release());
 }
 
 // Names reach the system through the W functions, converted from the program's narrow
@@ -123,13 +124,10 @@ public:
       return false;
     }
     // A folder is opened as such only with the backup flag; listing its entries is reading it.
-    const HANDLE folder = ::CreateFileW(
+    const OwnedHandle folder(::CreateFileW(
         path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (folder == INVALID_HANDLE_VALUE)
-      return false;
-    ::CloseHandle(folder);
-    return true;
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return static_cast<bool>(folder);
   }
 
   int LastError() override { return GetLastOSError(); }

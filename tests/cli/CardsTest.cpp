@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/CardList.h"
+#include "cli/CardLine.h"
 #include "cli/Cards.h"
 #include "cli/Main.h"
 #include "cli/Zedcfg.h"
@@ -20,7 +20,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include "cli/posix/LinuxCards.h"
+#include "cli/linux/LinuxCards.h"
 #endif
 
 namespace cli_tests {

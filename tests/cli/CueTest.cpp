@@ -4,8 +4,8 @@
 #include <regex>
 
 #include "cli/Zedcfg.h"
+#include "rtl/SystemClock.h"
 #include "rtl/TimeZone.h"
-#include "rtl/WallClock.h"
 #include "settings/ConfigurationText.h"
 
 namespace cli_tests {
@@ -49,7 +49,7 @@ TEST_F(ZedcfgCue, TellsTheFirstAndTheLastLineAndReturnsAtTheCue) {
   // seconds are counted when it is told, which a loaded machine may put a second later.
   const auto run =
       Run({"write", "--zone", "UTC", "--lead", "4", "--start-delay", "1", "--cue", "a", "b"});
-  const long long returned = rtl::WallClockMicros() / 1000;
+  const long long returned = rtl::SystemClockMicros() / 1000;
   EXPECT_EQ(run.status, 0) << run.err;
   const auto written = WrittenInstant("a");
   // One reading for both cards, so that one cue fits both.

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/posix/FatLabel.h"
+#include "cli/linux/FatLabel.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "rtl/TimeZone.h"
 #include "rtl/Exception.h"
-#include "rtl/WallClock.h"
+#include "rtl/SystemClock.h"
 
 #include <optional>
 #include <string>
@@ -119,9 +119,9 @@ TEST(FindTimeZone, KnowsFixedOffsetsEverywhereAndNoMadeUpNames) {
 TEST(LocalTimeZone, ShowsWhatTheLocalClockShows) {
   // Read until both readings fall within one second of the wall clock.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const auto before = rtl::WallClockMicros() / 1000000;
+    const auto before = rtl::SystemClockMicros() / 1000000;
     const auto local = rtl::LocalClock();
-    if (rtl::WallClockMicros() / 1000000 != before)
+    if (rtl::SystemClockMicros() / 1000000 != before)
       continue;
     EXPECT_EQ(Text(rtl::WallTimeAt(*rtl::LocalTimeZone(), before)), Text(local));
     return;

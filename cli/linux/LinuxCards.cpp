@@ -1,5 +1,5 @@
-#include "cli/posix/LinuxCards.h"
-#include "cli/posix/FatLabel.h"
+#include "cli/linux/LinuxCards.h"
+#include "cli/linux/FatLabel.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "rtl/HexDigit.h"
+#include "rtl/posix/Descriptor.h"
 
 namespace cli {
 
@@ -24,15 +25,14 @@ namespace {
 // A small file of /proc or /sys, whole; nothing when it cannot be read. Their sizes say 0 or
 // 4096 whatever they hold, so it is read to its end.
 std::optional<std::string> ReadSmallFile(const std::string& name) {
-  const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0)
+  const rtl::Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file)
     return std::nullopt;
   std::string text;
   char buffer[4096];
   ssize_t read = 0;
-  while ((read = ::read(file, buffer, sizeof buffer)) > 0)
+  while ((read = ::read(file.Get(), buffer, sizeof buffer)) > 0)
     text.append(buffer, static_cast<std::size_t>(read));
-  ::close(file);
   if (read < 0)
     return std::nullopt;
   return text;

@@ -1,4 +1,4 @@
-#include "cli/posix/FatLabel.h"
+#include "cli/linux/FatLabel.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "rtl/posix/Descriptor.h"
 
 namespace cli {
 
@@ -145,19 +147,15 @@ std::string FatFolderLabel(int device, const Bytes& boot) {
 } // namespace
 
 std::string FatLabel(const std::string& device) {
-  const int file = ::open(device.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file < 0)
+  const rtl::Descriptor file(::open(device.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!file)
     return {};
-  const Bytes boot = ReadAt(file, 0, 512);
-  std::string label;
-  if (boot.size() == 512 && boot[510] == 0x55 && boot[511] == 0xaa) {
-    if (std::string_view(reinterpret_cast<const char*>(boot.data()) + 3, 8) == "EXFAT   ")
-      label = ExfatLabel(file, boot);
-    else
-      label = FatFolderLabel(file, boot);
-  }
-  ::close(file);
-  return label;
+  const Bytes boot = ReadAt(file.Get(), 0, 512);
+  if (boot.size() != 512 || boot[510] != 0x55 || boot[511] != 0xaa)
+    return {};
+  if (std::string_view(reinterpret_cast<const char*>(boot.data()) + 3, 8) == "EXFAT   ")
+    return ExfatLabel(file.Get(), boot);
+  return FatFolderLabel(file.Get(), boot);
 }
 
 } // namespace cli

@@ -1,4 +1,4 @@
-#include "cli/CardList.h"
+#include "cli/CardLine.h"
 
 #include <array>
 #include <cstdio>

@@ -1,11 +1,10 @@
-#include "rtl/WallClock.h"
+#include "rtl/ClockWait.h"
 
 #include <cerrno>
 #include <csignal>
 #include <ctime>
-#ifdef __linux__
-#include <sys/timex.h>
-#endif
+
+#include "rtl/SystemClock.h"
 
 namespace rtl {
 
@@ -20,26 +19,7 @@ void OnInterrupt(int) {
 
 } // namespace
 
-long long WallClockMicros() {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
-}
-
-std::optional<bool> WallClockSynchronised() {
-#ifdef __linux__
-  // Asks only: with no mode bits set, adjtimex changes nothing.
-  timex state{};
-  const int clockState = ::adjtimex(&state);
-  if (clockState < 0)
-    return std::nullopt;
-  return clockState != TIME_ERROR && (state.status & STA_UNSYNC) == 0;
-#else
-  return std::nullopt;
-#endif
-}
-
-WallClockWait::WallClockWait() {
+ClockWait::ClockWait() {
   interrupted = 0;
   // Without SA_RESTART, so that the signal ends the sleep at once.
   struct sigaction action {};
@@ -52,16 +32,16 @@ WallClockWait::WallClockWait() {
     ::sigaction(SIGINT, &action, nullptr);
 }
 
-WallClockWait::~WallClockWait() {
+ClockWait::~ClockWait() {
   ::sigaction(SIGINT, &previousAction, nullptr);
 }
 
-bool WallClockWait::Until(long long deadline) {
+bool ClockWait::Until(long long deadline) {
   // An absolute sleep on CLOCK_REALTIME ends when that clock reaches the deadline, also when the
   // clock is set meanwhile; the loop covers an early return all the same.
   const timespec at{static_cast<std::time_t>(deadline / 1000000),
                     static_cast<long>(deadline % 1000000) * 1000};
-  while (!interrupted && WallClockMicros() < deadline) {
+  while (!interrupted && SystemClockMicros() < deadline) {
     const int error = ::clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &at, nullptr);
     if (error != 0 && error != EINTR)
       break;

@@ -7,29 +7,14 @@
 #include <memory>
 
 #include "cli/Cards.h"
-#include "cli/posix/LinuxCards.h"
+#include "cli/linux/LinuxCards.h"
 #include "rtl/File.h"
 #include "rtl/Format.h"
+#include "rtl/posix/Descriptor.h"
 
 namespace cli {
 
 namespace {
-
-// Closes the descriptor it holds.
-class Descriptor {
-public:
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  ~Descriptor() {
-    if (descriptor_ >= 0)
-      ::close(descriptor_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return descriptor_; }
-
-private:
-  int descriptor_;
-};
 
 class LinuxCardSystem final : public CardSystem {
 public:
@@ -39,15 +24,15 @@ public:
   // the read goes to the card. Only pages already written back can be dropped: the write has
   // flushed the file before this.
   std::string ReadFromMedium(const std::string& name) override {
-    const Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const rtl::Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
       throw rtl::OpenError(name);
-    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(file.Get(), 0, 0, POSIX_FADV_DONTNEED);
     std::string bytes;
     char buffer[4096];
     ssize_t read = 0;
-    while ((read = ::read(file.get(), buffer, sizeof buffer)) != 0) {
+    while ((read = ::read(file.Get(), buffer, sizeof buffer)) != 0) {
       if (read < 0 && errno == EINTR)
         continue;
       if (read < 0)
