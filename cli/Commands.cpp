@@ -14,6 +14,7 @@
 #include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
 #include "rtl/File.h"
+#include "rtl/HeldInterruptions.h"
 #include "rtl/SysError.h"
 #include "rtl/SystemClock.h"
 #include "settings/CameraClock.h"
@@ -23,6 +24,7 @@
 #include "settings/ConfigurationReader.h"
 #include "settings/FolderPath.h"
 #include "settings/RestoreSavedChoices.h"
+#include "settings/TemporaryFile.h"
 
 namespace cli {
 
@@ -160,6 +162,9 @@ bool Show(const std::string& folder, Printer& printer) {
       SavedChoicesPath(folder),
       [&] { return settings::ReadSavedChoicesLines(SavedChoicesPath(folder)); }, holder);
   printer.Line(second.line);
+  for (const auto& left : settings::LeftTemporaryFiles(folder))
+    printer.Line(left + ": left by a write that did not end; the next write or default here "
+                        "removes it");
   return first.good && second.good;
 }
 
@@ -205,6 +210,7 @@ int Run(const Request& request, Printer& printer) {
       case Command::Write: {
         WarnOffTop(folder, cards, printer);
         const auto setting = clock.Setting();
+        const rtl::HeldInterruptions held;
         written.push_back({folder, Write(request, folder, setting.fields, printer)});
         instant = setting.instant;
         break;
@@ -212,6 +218,7 @@ int Run(const Request& request, Printer& printer) {
       case Command::Default: {
         WarnOffTop(folder, cards, printer);
         const auto setting = clock.Setting();
+        const rtl::HeldInterruptions held;
         written.push_back({folder, WriteDefault(folder, setting.fields, printer)});
         instant = setting.instant;
         break;
@@ -227,6 +234,9 @@ int Run(const Request& request, Printer& printer) {
       printer.Error(rtl::ErrorDisplayText(error.Message()));
       status = 1;
     }
+    // Asked to end while a folder was written: that folder is whole, the next is not begun.
+    if (const auto interrupted = rtl::HeldInterruptionStatus())
+      return *interrupted;
   }
 
   // Read back once all writes are done, so that each card is judged by what reached it.

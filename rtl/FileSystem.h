@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rtl {
 
@@ -51,6 +52,9 @@ public:
   virtual FileAttributes Attributes(const std::string& name) = 0;
   // True for a folder whose entries can be read; the empty name is the working folder.
   virtual bool ReadableFolder(const std::string& name) = 0;
+  // The names of the regular files in `folder` (no link, no folder, no device), in the
+  // system's order; none where it cannot be read.
+  virtual std::vector<std::string> RegularFiles(const std::string& folder) = 0;
   virtual int LastError() = 0;
   // Lets time pass before a call is tried again; file systems of tests let none pass.
   virtual void Wait(std::chrono::milliseconds time) = 0;

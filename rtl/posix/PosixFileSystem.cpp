@@ -1,9 +1,11 @@
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <thread>
 
 #include "rtl/FileSystem.h"
@@ -89,6 +91,25 @@ public:
     const Descriptor folder(
         ::open(name.empty() ? "." : name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
     return static_cast<bool>(folder);
+  }
+
+  std::vector<std::string> RegularFiles(const std::string& folder) override {
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(
+        ::opendir(folder.empty() ? "." : folder.c_str()), &::closedir);
+    if (!entries)
+      return names;
+    while (const dirent* entry = ::readdir(entries.get())) {
+      struct stat status {};
+      const bool regular =
+          entry->d_type == DT_REG ||
+          (entry->d_type == DT_UNKNOWN &&
+           ::fstatat(::dirfd(entries.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(status.st_mode));
+      if (regular)
+        names.emplace_back(entry->d_name);
+    }
+    return names;
   }
 
   int LastError() override { return GetLastOSError(); }

@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "rtl/FileSystem.h"
 #include "rtl/SysError.h"
 #include "rtl/win32/OwnedHandle.h"
@@ -47,6 +50,18 @@ FileHandle OnlyThisName(FileHandle file) {
   }
   return Opened(handle.Release());
 }
+
+// A search of a folder's entries, which FindClose ends rather than CloseHandle.
+struct FolderSearch {
+  explicit FolderSearch(HANDLE found) : handle(found) {}
+  FolderSearch(const FolderSearch&) = delete;
+  FolderSearch& operator=(const FolderSearch&) = delete;
+  ~FolderSearch() {
+    if (handle != INVALID_HANDLE_VALUE)
+      ::FindClose(handle);
+  }
+  HANDLE handle;
+};
 
 // Names reach the system through the W functions, converted from the program's narrow
 // encoding: the A functions would map a name through the ANSI code page, where a letter it
@@ -128,6 +143,24 @@ public:
         path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     return static_cast<bool>(folder);
+  }
+
+  std::vector<std::string> RegularFiles(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::string pattern = folder.empty() ? std::string(".") : folder;
+    if (pattern.back() != '\\' && pattern.back() != '/')
+      pattern += '\\';
+    WIN32_FIND_DATAW entry{};
+    const FolderSearch search(::FindFirstFileExW(SystemPath(pattern + "*").c_str(), FindExInfoBasic,
+                                                 &entry, FindExSearchNameMatch, nullptr, 0));
+    if (search.handle == INVALID_HANDLE_VALUE)
+      return names;
+    do {
+      if ((entry.dwFileAttributes &
+           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0)
+        names.push_back(Narrowed(entry.cFileName));
+    } while (::FindNextFileW(search.handle, &entry));
+    return names;
   }
 
   int LastError() override { return GetLastOSError(); }
