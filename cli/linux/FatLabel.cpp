@@ -18,8 +18,6 @@ namespace {
 constexpr std::uint64_t kFolderBytes = 64 * 1024;
 constexpr std::size_t kEntry = 32;
 
-using Bytes = std::vector<unsigned char>;
-
 std::uint32_t Little(const Bytes& bytes, std::size_t at, std::size_t count) {
   std::uint32_t value = 0;
   for (std::size_t byte = count; byte-- > 0;)
@@ -71,7 +69,7 @@ void AppendUtf8(std::string& text, std::uint32_t code) {
 }
 
 // exFAT keeps the label only in its top folder: an entry of type 0x83, up to 11 UTF-16 units.
-std::string ExfatLabel(int device, const Bytes& boot) {
+std::string ExfatLabel(const VolumeBytes& device, const Bytes& boot) {
   const unsigned sectorShift = boot[108];
   const unsigned clusterShift = boot[109];
   const std::uint32_t heap = Little(boot, 88, 4);
@@ -80,8 +78,8 @@ std::string ExfatLabel(int device, const Bytes& boot) {
     return {};
   const std::uint64_t offset = (std::uint64_t{heap} + (std::uint64_t{top - 2} << clusterShift))
                                << sectorShift;
-  const Bytes folder = ReadAt(
-      device, offset, std::min(kFolderBytes, std::uint64_t{1} << (sectorShift + clusterShift)));
+  const Bytes folder =
+      device(offset, std::min(kFolderBytes, std::uint64_t{1} << (sectorShift + clusterShift)));
   for (std::size_t at = 0; at + kEntry <= folder.size(); at += kEntry) {
     if (folder[at] == 0x00)
       break;
@@ -106,7 +104,7 @@ std::string ExfatLabel(int device, const Bytes& boot) {
   return {};
 }
 
-std::string FatFolderLabel(int device, const Bytes& boot) {
+std::string FatFolderLabel(const VolumeBytes& device, const Bytes& boot) {
   const std::uint32_t sectorBytes = Little(boot, 11, 2);
   const std::uint32_t clusterSectors = boot[13];
   const std::uint32_t reserved = Little(boot, 14, 2);
@@ -128,7 +126,7 @@ std::string FatFolderLabel(int device, const Bytes& boot) {
     offset += std::uint64_t{top - 2} * clusterSectors * sectorBytes;
     size = std::uint64_t{clusterSectors} * sectorBytes;
   }
-  const Bytes folder = ReadAt(device, offset, std::min(kFolderBytes, size));
+  const Bytes folder = device(offset, std::min(kFolderBytes, size));
   for (std::size_t at = 0; at + kEntry <= folder.size(); at += kEntry) {
     const unsigned char attributes = folder[at + 11];
     if (folder[at] == 0x00)
@@ -150,12 +148,17 @@ std::string FatLabel(const std::string& device) {
   const rtl::Descriptor file(::open(device.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file)
     return {};
-  const Bytes boot = ReadAt(file.Get(), 0, 512);
+  return FatLabelOf(
+      [&](std::uint64_t offset, std::uint64_t count) { return ReadAt(file.Get(), offset, count); });
+}
+
+std::string FatLabelOf(const VolumeBytes& device) {
+  const Bytes boot = device(0, 512);
   if (boot.size() != 512 || boot[510] != 0x55 || boot[511] != 0xaa)
     return {};
   if (std::string_view(reinterpret_cast<const char*>(boot.data()) + 3, 8) == "EXFAT   ")
-    return ExfatLabel(file.Get(), boot);
-  return FatFolderLabel(file.Get(), boot);
+    return ExfatLabel(device, boot);
+  return FatFolderLabel(device, boot);
 }
 
 } // namespace cli

@@ -91,13 +91,6 @@ std::string LabelOf(const std::string& root, const std::string& device) {
   return label.empty() ? FatLabel(root + "dev/" + device) : label;
 }
 
-struct MountLine {
-  std::string device; // "8:17"
-  std::string root;   // the folder of the file system that is mounted there: "/" for all of it
-  std::string mountPoint;
-  std::string fileSystem;
-};
-
 // The fields of a line, as the kernel writes them: each after a single blank. Any other byte,
 // a carriage return or a form feed among them, belongs to its field.
 std::vector<std::string> MountFields(const std::string& line) {
@@ -153,6 +146,15 @@ bool IsRemovable(const BlockDevice& device) {
 
 } // namespace
 
+std::vector<MountLine> ParseMountTable(const std::string& table) {
+  std::vector<MountLine> mounts;
+  std::istringstream lines(table);
+  for (std::string line; std::getline(lines, line);)
+    if (auto mount = ParseMountLine(line))
+      mounts.push_back(std::move(*mount));
+  return mounts;
+}
+
 std::string UnescapedMountField(const std::string& field) {
   static constexpr std::pair<std::string_view, char> kEscapes[] = {
       {"\\040", ' '}, {"\\011", '\t'}, {"\\012", '\n'}, {"\\134", '\\'}};
@@ -176,11 +178,7 @@ std::vector<Card> LinuxCards(const std::string& root) {
   const auto table = ReadSmallFile(root + "proc/self/mountinfo");
   if (!table)
     return cards;
-  std::vector<MountLine> mounts;
-  std::istringstream lines(*table);
-  for (std::string line; std::getline(lines, line);)
-    if (auto mount = ParseMountLine(line))
-      mounts.push_back(std::move(*mount));
+  const std::vector<MountLine> mounts = ParseMountTable(*table);
   // A system started from a stick is on a removable disk: none of that disk is a card.
   std::string systemDisk;
   for (const auto& mount : mounts)

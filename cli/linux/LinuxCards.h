@@ -15,6 +15,17 @@ namespace cli {
 // where its device can be read (see FatLabel).
 std::vector<Card> LinuxCards(const std::string& root);
 
+// A line of /proc/self/mountinfo, its fields unescaped.
+struct MountLine {
+  std::string device; // "8:17"
+  std::string root;   // the folder of the file system that is mounted there: "/" for all of it
+  std::string mountPoint;
+  std::string fileSystem;
+};
+
+// The mounts of a mountinfo text in its order; a line that is not of its form is passed over.
+std::vector<MountLine> ParseMountTable(const std::string& table);
+
 // A mount point as /proc/self/mountinfo writes it, as the folder's name: the kernel escapes
 // only blanks, tabs, line breaks and backslashes ("\040", "\011", "\012", "\134"); every other
 // byte, a carriage return or an escape character among them, stands as it is, and so does any
