@@ -6,6 +6,7 @@
 #include "cli/Arguments.h"
 #include "cli/Help.h"
 #include "cli/Main.h"
+#include "cli/TerminalText.h"
 #include "rtl/NarrowEncoding.h"
 #include "rtl/win32/SystemLibrary.h"
 #include "rtl/win32/WideText.h"
@@ -44,7 +45,7 @@ int wmain(int argc, wchar_t** argv) {
     if (HoldsLoneSurrogate(argv[at])) {
       auto& streams = cli::SystemStreams();
       streams.Write(cli::Stream::Err,
-                    "zedcfg: " + arguments.back() +
+                    "zedcfg: " + cli::TerminalText(arguments.back()) +
                         ": not a name zedcfg can use: it holds half of a UTF-16 surrogate "
                         "pair (shown as U+FFFD)\n" +
                         cli::UsageLine() + "\n");
