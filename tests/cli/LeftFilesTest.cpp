@@ -21,13 +21,13 @@ void MakeCardWithLeftFiles() {
   fs::create_directory("card");
   WriteBytes("card/~zed0123abcd.tmp", "Video");
   WriteBytes("card/~zedfedcba98.tmp", "");
-  WriteBytes("card/~zed0123ABCD.tmp", "someone's");
+  WriteBytes("card/~zed4567ABCD.tmp", "someone's");
   WriteBytes("card/~zed0123abc.tmp", "someone's");
   WriteBytes("card/~zed0123abcd.tmp.bak", "someone's");
   fs::create_directory("card/~zed76543210.tmp");
 }
 
-const std::vector<std::string> kNotOurs{"~zed0123ABCD.tmp", "~zed0123abc.tmp",
+const std::vector<std::string> kNotOurs{"~zed4567ABCD.tmp", "~zed0123abc.tmp",
                                         "~zed0123abcd.tmp.bak", "~zed76543210.tmp"};
 
 TEST_F(ZedcfgLeftFiles, AreNamedByShow) {
