@@ -47,6 +47,9 @@ public:
   virtual bool ReadProperty(const dfm::Property& /*property*/, const PropertyContext& /*context*/) {
     return false;
   }
+  // The whole description has been read: names of other components, which may stand later
+  // in it, can be looked up in `owner`.
+  virtual void ResolveReferences(const TComponent& /*owner*/) {}
   // The form that owns the component has read its description and made its windows.
   virtual void Loaded(TForm& /*form*/) {}
 

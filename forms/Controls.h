@@ -34,6 +34,9 @@ public:
 
   std::string Caption() const;
   void SetCaption(const std::string& caption);
+  // The label that names the control (the label's FocusControl), or null.
+  const TControl* NamingLabel() const { return namingLabel_; }
+  void SetNamingLabel(const TControl* label) { namingLabel_ = label; }
 
   bool ReadProperty(const dfm::Property& property, const PropertyContext& context) override;
   // Makes the native window, hidden from nothing: children are visible as soon as the form is.
@@ -72,6 +75,7 @@ protected:
 
 private:
   TWinControl* parent_ = nullptr;
+  const TControl* namingLabel_ = nullptr;
   UniqueWindow window_;
   int tabOrder_ = -1;
   int fontHeight_ = 0;

@@ -53,6 +53,8 @@ void TForm::ReadDescription() {
       Unreadable(property.line, std::string(Class().name) + " has no property " + property.name);
   for (const auto& child : description.children)
     ReadObject(child, nullptr);
+  for (const auto& component : Components())
+    component->ResolveReferences(*this);
 }
 
 bool TForm::ReadProperty(const dfm::Property& property, const PropertyContext&) {

@@ -54,10 +54,30 @@ std::vector<std::size_t> TForm::CreationOrder() const {
   const auto key = [this](std::size_t at) {
     return std::pair{controls_[at]->Parent() ? 1 : 0, controls_[at]->TabOrder()};
   };
-  std::vector<std::size_t> order(controls_.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
+  std::vector<std::size_t> sorted(controls_.size());
+  std::iota(sorted.begin(), sorted.end(), std::size_t{0});
+  std::stable_sort(sorted.begin(), sorted.end(),
                    [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  // But a label that names a control is made right before it: a screen reader names an edit
+  // field after the static text just before it in that order. A static is no tab stop, so the
+  // tab order stays as it is.
+  const auto indexOf = [this](const TControl* control) {
+    return static_cast<std::size_t>(std::find(controls_.begin(), controls_.end(), control) -
+                                    controls_.begin());
+  };
+  std::vector<bool> naming(controls_.size(), false);
+  for (const TControl* control : controls_)
+    if (control->NamingLabel())
+      naming[indexOf(control->NamingLabel())] = true;
+  std::vector<std::size_t> order;
+  order.reserve(controls_.size());
+  for (const std::size_t at : sorted) {
+    if (naming[at])
+      continue;
+    if (const TControl* label = controls_[at]->NamingLabel())
+      order.push_back(indexOf(label));
+    order.push_back(at);
+  }
   return order;
 }
 

@@ -19,7 +19,35 @@ void SetStyleBit(HWND window, LONG_PTR bit, bool on) {
 } // namespace
 
 TControl::WindowClass TLabel::NativeClass() const {
-  return {"STATIC", SS_LEFT, 0};
+  // A group of its own, as a dialog's label is: made right before the control it names, it
+  // would otherwise join the group of the control before it, and the arrow keys that move
+  // within a group could move the focus onto it.
+  return {"STATIC", SS_LEFT | WS_GROUP, 0};
+}
+
+bool TLabel::ReadProperty(const dfm::Property& property, const PropertyContext& context) {
+  if (property.name != "FocusControl")
+    return TControl::ReadProperty(property, context);
+  if (property.value.kind != dfm::Value::Kind::Identifier)
+    Unreadable(property.line, "FocusControl must name a control");
+  focusControlName_ = property.value.text;
+  focusControlLine_ = property.line;
+  return true;
+}
+
+void TLabel::ResolveReferences(const TComponent& owner) {
+  if (focusControlName_.empty())
+    return;
+  auto* control = dynamic_cast<TControl*>(owner.FindComponent(focusControlName_));
+  if (!control || dynamic_cast<TLabel*>(control) || control == this)
+    Unreadable(focusControlLine_, "FocusControl names no control: " + focusControlName_);
+  // Only a label beside its control, in the same parent, can stand right before it.
+  if (control->Parent() != Parent())
+    Unreadable(focusControlLine_, focusControlName_ + " stands in another parent than " + Name());
+  if (control->NamingLabel())
+    Unreadable(focusControlLine_, focusControlName_ + " is named by another label already");
+  control->SetNamingLabel(this);
+  focusControl_ = control;
 }
 
 SIZE TLabel::SizeAt(TForm& form, int dpi) const {
@@ -65,6 +93,28 @@ TControl::WindowClass TEdit::NativeClass() const {
 
 void TEdit::HandleCreated(TForm&) {
   ::SendMessageA(Handle(), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+}
+
+void TEdit::SetText(const std::string& text) {
+  // A new text puts the caret at the start; a screen reader that follows the caret would read
+  // the field again from there. So the caret goes back where it was, with the selection, and at
+  // the selection's start when the user selected backwards (Shift+Left).
+  const HWND edit = Handle();
+  if (!edit) {
+    SetCaption(text);
+    return;
+  }
+  DWORD start = 0, end = 0;
+  ::SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  bool caretAtStart = false;
+  POINT caret{};
+  if (start != end && ::GetFocus() == edit && ::GetCaretPos(&caret)) {
+    const LRESULT first = ::SendMessageA(edit, EM_POSFROMCHAR, start, 0);
+    caretAtStart = static_cast<short>(LOWORD(first)) == caret.x;
+  }
+  SetCaption(text);
+  // The anchor first, the caret second; the field keeps both within the new text.
+  ::SendMessageA(edit, EM_SETSEL, caretAtStart ? end : start, caretAtStart ? start : end);
 }
 
 TControl::WindowClass TRadioButton::NativeClass() const {

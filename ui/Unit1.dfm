@@ -41,6 +41,7 @@ object Form1: TForm1
     Width = 146
     Height = 24
     Caption = 'Date&&Time Sync.'
+    FocusControl = Edit1
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -19
@@ -54,6 +55,7 @@ object Form1: TForm1
     Width = 151
     Height = 24
     Caption = 'Video Frame Size'
+    FocusControl = GroupBox1
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -19
@@ -67,6 +69,7 @@ object Form1: TForm1
     Width = 101
     Height = 24
     Caption = 'Time Stamp'
+    FocusControl = GroupBox6
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -19
@@ -80,6 +83,7 @@ object Form1: TForm1
     Width = 112
     Height = 24
     Caption = 'Video Quality'
+    FocusControl = GroupBox7
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -19
@@ -93,6 +97,7 @@ object Form1: TForm1
     Width = 174
     Height = 24
     Caption = 'Optical Sourec Freq.'
+    FocusControl = GroupBox8
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -19
@@ -106,6 +111,7 @@ object Form1: TForm1
     Width = 45
     Height = 24
     Caption = 'Color'
+    FocusControl = GroupBox9
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -19

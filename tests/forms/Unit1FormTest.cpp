@@ -52,6 +52,13 @@ const Setting kSettings[] = {
     {"Form1", "PixelsPerInch", "96"},
     {"Form1", "TextHeight", "13"},
     {"Image1", "Picture.ResourceName", R"("PICTURE")"},
+    // Each label names the control it labels, for a screen reader.
+    {"Label3", "FocusControl", "Edit1"},
+    {"Label8", "FocusControl", "GroupBox1"},
+    {"Label9", "FocusControl", "GroupBox6"},
+    {"Label10", "FocusControl", "GroupBox7"},
+    {"Label11", "FocusControl", "GroupBox8"},
+    {"Label12", "FocusControl", "GroupBox9"},
     {"Button1", "OnClick", "Button1Click"},
     {"Button2", "OnClick", "Button2Click"},
     {"Button3", "OnClick", "Button3Click"},

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,90 @@ TEST_P(UiClockTyping, TypedTextIsReplacedAtTheNextTick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UiClockTyping, ::testing::ValuesIn(kTypings),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Where the caret and the selection are before a tick, and how they must answer a key after it.
+struct Placing {
+  const char* name;
+  std::vector<std::pair<WORD, bool>> keys; // each key, and whether Shift is held
+  DWORD start, end;
+  std::pair<WORD, bool> probe; // a key that extends the selection from the caret
+  DWORD startAfterProbe, endAfterProbe;
+};
+
+void PrintTo(const Placing& row, std::ostream* out) {
+  *out << row.name;
+}
+
+std::vector<std::pair<WORD, bool>> Repeated(std::pair<WORD, bool> first, WORD key, bool shift,
+                                            int times) {
+  std::vector<std::pair<WORD, bool>> keys{first};
+  keys.insert(keys.end(), static_cast<std::size_t>(times), {key, shift});
+  return keys;
+}
+
+const Placing kPlacings[] = {
+    {"CaretAtTheEnd", {{VK_END, false}}, 27, 27, {VK_LEFT, true}, 26, 27},
+    {"CaretInTheMiddle",
+     Repeated({VK_HOME, false}, VK_RIGHT, false, 9),
+     9,
+     9,
+     {VK_RIGHT, true},
+     9,
+     10},
+    {"SelectedForwards",
+     Repeated({VK_HOME, false}, VK_RIGHT, true, 4),
+     0,
+     4,
+     {VK_RIGHT, true},
+     0,
+     5},
+    // The caret at the selection's start: Shift+Left grows the selection there.
+    {"SelectedBackwards",
+     Repeated({VK_END, false}, VK_LEFT, true, 8),
+     19,
+     27,
+     {VK_LEFT, true},
+     18,
+     27},
+};
+
+std::pair<DWORD, DWORD> Selection() {
+  DWORD start = 0, end = 0;
+  ::SendMessageA(Window("Edit1"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+class UiClockCaret : public FormTest, public ::testing::WithParamInterface<Placing> {};
+
+// A screen reader follows the caret: a tick must leave it, and the selection, where they were.
+TEST_P(UiClockCaret, TicksLeaveTheCaretAndTheSelectionWhereTheUserPutThem) {
+  const Placing& row = GetParam();
+  // Real ticks come in between too, and read the same instant until the test moves it on.
+  rtl::TDateTime now{2021, 6, 7, 8, 9, 10};
+  rtl::ScopedClock clock([&] { return now; });
+  Open();
+  Show();
+  Form1->Timer1Timer(Form1->Timer1);
+  ::SetFocus(Window("Edit1"));
+  Keyboard keys;
+  for (const auto& [key, shift] : row.keys)
+    ASSERT_TRUE(shift ? keys.Press(key, {VK_SHIFT}) : keys.Press(key));
+  ASSERT_EQ(Selection(), std::pair(row.start, row.end));
+  for (int tick = 0; tick < 2; ++tick) {
+    const std::string before = ClockField();
+    ++now.second;
+    Form1->Timer1Timer(Form1->Timer1);
+    ASSERT_NE(ClockField(), before);
+    EXPECT_EQ(Selection(), std::pair(row.start, row.end)) << "after tick " << tick + 1;
+  }
+  const auto [key, shift] = row.probe;
+  ASSERT_TRUE(shift ? keys.Press(key, {VK_SHIFT}) : keys.Press(key));
+  EXPECT_EQ(Selection(), std::pair(row.startAfterProbe, row.endAfterProbe));
+}
+
+INSTANTIATE_TEST_SUITE_P(Placings, UiClockCaret, ::testing::ValuesIn(kPlacings),
                          [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
