@@ -108,9 +108,13 @@ TEST_P(ZedcfgSignals, EndAfterTheFolderTheyCameIn) {
   const std::string call = row.call;
   const std::string name = call.substr(0, call.find(':'));
   const std::string when = call.find(':') == std::string::npos ? "" : call.substr(call.find(':'));
+  // LeakSanitizer cannot work under a tracer: a sanitizer build's zedcfg goes without it here.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string options =
+      "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
   const auto run = testing_support::RunProgram(
       "/usr/bin/strace",
-      Join({"-qq", "-o", "/dev/null", "-e", "trace=" + name, "-e",
+      Join({"-qq", "-o", "/dev/null", "-E", options, "-e", "trace=" + name, "-e",
             "inject=" + name + ":signal=" + row.signal + when, kZedcfg, "write", "--at", kAt},
            {"a", "b"}));
   EXPECT_EQ(run.status, row.status) << run.err;
