@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "cli/Help.h"
 #include "cli/TerminalText.h"
 #include "rtl/Calendar.h"
+#include "rtl/Exception.h"
 #include "rtl/SystemClock.h"
 #include "settings/CameraClock.h"
 #include "settings/DateTimeFields.h"
@@ -70,16 +70,11 @@ int LeadOf(const Values& values) {
   const auto text = OneValue(values);
   if (!text)
     return 0;
-  int lead = -1;
-  if (text->find_first_not_of("0123456789") == std::string::npos) {
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), lead);
-    if (error != std::errc() || end != text->data() + text->size())
-      lead = -1;
-  }
-  if (!settings::IsLead(lead))
+  const auto lead = settings::LeadOf(*text);
+  if (!lead)
     throw UsageError(values.name + ": " + Quoted(*text) + " is not a number of seconds from 0 to " +
                      std::to_string(settings::kMaxLead));
-  return lead;
+  return static_cast<int>(*lead);
 }
 
 // The zone --zone names, or the local one.
@@ -132,7 +127,7 @@ void CheckCue(const Request& request) {
       " less the start-up time of " + settings::TenthsText(request.startDelayTenths) + " s";
   const auto notice = std::to_string(settings::kMinimumCueNoticeMillis / 1000) + " s";
   if (!request.at) {
-    if (!settings::LeavesTimeForCue(request.lead, request.startDelayTenths))
+    if (!settings::LeadLeavesTimeForCue(request.lead, request.startDelayTenths))
       throw UsageError("--cue: a lead of " + std::to_string(request.lead) + " s" + startUp +
                        " leaves less than " + notice + " to the cue");
     return;
@@ -187,10 +182,15 @@ Request RequestOf(Command command, const CommandOptions& options,
   request.lead = LeadOf(options.lead);
   request.zone = ZoneOf(options.zone);
   request.at = AtOf(options.at, *request.zone, options.zone);
-  if (request.at &&
-      !rtl::IsValidDateTime(rtl::WallTimeAt(*request.zone, *request.at + request.lead)))
-    throw UsageError("--lead: " + std::to_string(request.lead) + " s after " +
-                     *OneValue(options.at) + " is past the year 9999");
+  // A given time is checked with its lead before anything is written, by the write's own rule.
+  if (request.at) {
+    try {
+      settings::SettingForInstant(*request.zone, *request.at, request.lead);
+    } catch (const rtl::Exception&) {
+      throw UsageError("--lead: " + std::to_string(request.lead) + " s after " +
+                       *OneValue(options.at) + " is past the year 9999");
+    }
+  }
   request.startDelayTenths = StartDelayOf(options.startDelay);
   if (options.cue > 1)
     throw UsageError("--cue: given more than once");
@@ -230,7 +230,10 @@ Reply UsageReply(const std::string& message) {
 
 } // namespace
 
-std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments) {
+std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments,
+                                            const std::optional<UnusableArgument>& unusable) {
+  if (unusable && unusable->index < arguments.size())
+    return UsageReply(arguments[unusable->index] + ": not a name zedcfg can use: " + unusable->why);
   // "--" ends the options: what follows it are folders. Taken off here because the library
   // hands a "--" after a command's first folder back to the program's own level.
   const auto end = std::find(arguments.begin(), arguments.end(), "--");

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,7 +17,16 @@ struct Reply {
   std::string text; // for standard output, or with a usage error for standard error
 };
 
-// The arguments after the program's name.
-std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments);
+// An argument that the entry point found the program cannot use, before any parsing: its place
+// among the arguments and why ("it holds half of a UTF-16 surrogate pair").
+struct UnusableArgument {
+  std::size_t index = 0;
+  std::string why;
+};
+
+// The arguments after the program's name; an unusable one is a usage error, as every argument
+// the parser refuses.
+std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments,
+                                            const std::optional<UnusableArgument>& unusable = {});
 
 } // namespace cli

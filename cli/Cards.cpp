@@ -3,25 +3,17 @@
 #include <cctype>
 #include <string_view>
 
+#include "settings/FolderPath.h"
+
 namespace cli {
 
 namespace {
 
 CardSystem* current = nullptr;
 
-#ifdef _WIN32
-constexpr std::string_view kSeparators = "\\/";
-#else
-constexpr std::string_view kSeparators = "/";
-#endif
-
-bool IsSeparator(char c) {
-  return kSeparators.find(c) != std::string_view::npos;
-}
-
 // "E:\" and "/media/card/" as "E:" and "/media/card", the top folder "/" as "".
 std::string_view WithoutTrailingSeparators(std::string_view path) {
-  while (!path.empty() && IsSeparator(path.back()))
+  while (!path.empty() && settings::IsPathSeparator(path.back()))
     path.remove_suffix(1);
   return path;
 }
@@ -34,7 +26,7 @@ bool SameName(std::string_view a, std::string_view b) {
   for (std::size_t at = 0; at < a.size(); ++at)
     if (std::tolower(static_cast<unsigned char>(a[at])) !=
             std::tolower(static_cast<unsigned char>(b[at])) &&
-        !(IsSeparator(a[at]) && IsSeparator(b[at])))
+        !(settings::IsPathSeparator(a[at]) && settings::IsPathSeparator(b[at])))
       return false;
   return true;
 #else
@@ -68,7 +60,7 @@ std::optional<CardPlace> CardHolding(const std::string& folder, const std::vecto
     if (place && mount.size() <= longest)
       continue;
     const bool top = SameName(path, mount);
-    if (top || (path.size() > mount.size() && IsSeparator(path[mount.size()]) &&
+    if (top || (path.size() > mount.size() && settings::IsPathSeparator(path[mount.size()]) &&
                 SameName(path.substr(0, mount.size()), mount))) {
       place = CardPlace{card, top};
       longest = mount.size();

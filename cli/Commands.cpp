@@ -9,7 +9,6 @@
 
 #include "cli/CardLine.h"
 #include "cli/Cards.h"
-
 #include "cli/Cue.h"
 #include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
@@ -206,29 +205,16 @@ int Run(const Request& request, Printer& printer) {
       continue;
     }
     try {
-      switch (request.command) {
-      case Command::Write: {
+      if (writes) {
         WarnOffTop(folder, cards, printer);
         const auto setting = clock.Setting();
         const rtl::HeldInterruptions held;
-        written.push_back({folder, Write(request, folder, setting.fields, printer)});
+        written.push_back({folder, request.command == Command::Default
+                                       ? WriteDefault(folder, setting.fields, printer)
+                                       : Write(request, folder, setting.fields, printer)});
         instant = setting.instant;
-        break;
-      }
-      case Command::Default: {
-        WarnOffTop(folder, cards, printer);
-        const auto setting = clock.Setting();
-        const rtl::HeldInterruptions held;
-        written.push_back({folder, WriteDefault(folder, setting.fields, printer)});
-        instant = setting.instant;
-        break;
-      }
-      case Command::Show:
-        if (!Show(folder, printer))
-          status = 1;
-        break;
-      case Command::Cards:
-        break;
+      } else if (!Show(folder, printer)) {
+        status = 1;
       }
     } catch (const rtl::Exception& error) {
       printer.Error(rtl::ErrorDisplayText(error.Message()));

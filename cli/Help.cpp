@@ -2,7 +2,7 @@
 
 #include "ZedVersion.h"
 #include "rtl/TimeZone.h"
-#include "settings/DateTimeFields.h"
+#include "settings/CameraClock.h"
 #include "settings/OptionWords.h"
 
 namespace cli {

@@ -9,11 +9,12 @@
 
 namespace cli {
 
-int Main(std::vector<std::string> arguments, Streams& streams) {
+int Main(std::vector<std::string> arguments, Streams& streams,
+         const std::optional<UnusableArgument>& unusable) {
   Printer printer(streams);
   int status = 1;
   try {
-    const auto parsed = ParseArguments(std::move(arguments));
+    const auto parsed = ParseArguments(std::move(arguments), unusable);
     if (const auto* reply = std::get_if<Reply>(&parsed)) {
       printer.Text(reply->status == 0 ? Stream::Out : Stream::Err, reply->text);
       status = reply->status;

@@ -97,6 +97,19 @@ EFOpenError OpenError(const std::string& name) {
   return EFOpenError(FormatText("Cannot open file %s", name));
 }
 
+// The message joins what failed and why as a system error's does.
+EFOpenError OpenError(const std::string& name, int code) {
+  return EFOpenError(EOSError(FormatText("Cannot open file %s", name), code).Message());
+}
+
+EFOpenError OpenError(const std::string& name, std::string_view reason) {
+  return EFOpenError(EOSError(FormatText("Cannot open file %s", name), reason).Message());
+}
+
+EReadError ReadError(const std::string& name, int code) {
+  return EReadError(EOSError(FormatText("Cannot read file %s", name), code).Message());
+}
+
 std::size_t ReadPiece(const File& file, char* buffer, std::size_t count, const std::string& name) {
   const int read =
       FileRead(file.Handle(), buffer, static_cast<int>(std::min<std::size_t>(count, INT_MAX)));

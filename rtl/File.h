@@ -52,6 +52,12 @@ private:
 File OpenForReading(const std::string& name);
 // The error of a reader that could not open `name`, for readers that open files their own way.
 EFOpenError OpenError(const std::string& name);
+// The same with why, as the write errors say it: "Cannot open file <name>. <reason>", the
+// reason being the system's text for `code` or the one given (a browser's).
+EFOpenError OpenError(const std::string& name, int code);
+EFOpenError OpenError(const std::string& name, std::string_view reason);
+// "Cannot read file <name>. <reason>", for readers that read files their own way.
+EReadError ReadError(const std::string& name, int code);
 // Up to `count` bytes of the file; 0 at its end.
 std::size_t ReadPiece(const File& file, char* buffer, std::size_t count, const std::string& name);
 

@@ -23,11 +23,13 @@ ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev shellcheck lintian dosfs
 # Packing a release (cpack's package needs dpkg-shlibdeps) and reading its files back.
 ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 # The page: the core as WebAssembly and node for the build's own tools; for its tests the
-# browsers they drive (firefox for the path without the folder API) and a font for their text.
+# browsers they drive (firefox for the path without the folder API, WebKitGTK's driver and
+# browser for Safari's engine, on a private display) and a font for their text.
 # npm comes with some builds of nodejs; where it does not, it is a package of its own
 # (ZED_WEB_NPM_PACKAGE). esbuild minifies the page's script.
 ZED_WEB_BUILD_PACKAGES=(emscripten nodejs esbuild)
-ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr fonts-dejavu-core)
+ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr webkit2gtk-driver xvfb
+  x11-utils fonts-dejavu-core)
 ZED_WEB_NPM_PACKAGE=npm
 # The cards step: Debian's kernel under qemu, its initramfs of busybox, the card images made
 # and read on the host.
@@ -49,30 +51,39 @@ zed_die() {
 # ---------------------------------------------------------------------------------------
 # Stopping what we started
 
-_zed_cleanups=()
+# Each clean-up is a command and its arguments, words as they were given, never text run again
+# through the shell: all their words in one list, and where each command starts in it and how
+# many words it has in another.
+_zed_cleanup_words=()
+_zed_cleanup_commands=()
 _zed_cleanup_owner=""
 
 _zed_run_cleanups() {
-  local i
-  for ((i = ${#_zed_cleanups[@]} - 1; i >= 0; i--)); do
-    eval "${_zed_cleanups[i]}" || true
+  local i start count
+  for ((i = ${#_zed_cleanup_commands[@]} - 1; i >= 0; i--)); do
+    read -r start count <<<"${_zed_cleanup_commands[i]}"
+    "${_zed_cleanup_words[@]:start:count}" || true
   done
-  _zed_cleanups=()
+  _zed_cleanup_words=()
+  _zed_cleanup_commands=()
 }
 
-# zed_defer 'command': run it when this shell exits, the last registered first. A
-# subshell inherits the list but not the trap, so it starts a list and a trap of its own
-# instead of running its parent's clean-ups.
+# zed_defer COMMAND [ARG...]: run it when this shell exits, the last registered first; the
+# arguments reach it as they are, whatever they hold. A subshell inherits the list but not the
+# trap, so it starts a list and a trap of its own instead of running its parent's clean-ups.
 zed_defer() {
+  [[ $# -gt 0 ]] || zed_die "zed_defer: no command"
   if [[ "$_zed_cleanup_owner" != "$BASHPID" ]]; then
-    _zed_cleanups=()
+    _zed_cleanup_words=()
+    _zed_cleanup_commands=()
     _zed_cleanup_owner="$BASHPID"
     trap _zed_run_cleanups EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
     trap 'exit 129' HUP
   fi
-  _zed_cleanups+=("$1")
+  _zed_cleanup_commands+=("${#_zed_cleanup_words[@]} $#")
+  _zed_cleanup_words+=("$@")
 }
 
 # ---------------------------------------------------------------------------------------

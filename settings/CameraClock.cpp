@@ -1,5 +1,6 @@
 #include "settings/CameraClock.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "rtl/Calendar.h"
@@ -57,6 +58,16 @@ std::string TwoDigits(int value) {
 
 } // namespace
 
+std::optional<long long> LeadOf(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  long long lead = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), lead);
+  if (error != std::errc() || end != text.data() + text.size() || !IsLead(lead))
+    return std::nullopt;
+  return lead;
+}
+
 ClockSetting SettingForInstant(const rtl::TimeZone& zone, rtl::UnixSeconds instant,
                                long long lead) {
   const rtl::UnixSeconds later = instant + lead;
@@ -78,7 +89,7 @@ bool LeavesTimeForCue(UnixMillis reading, UnixMillis cue) {
   return cue - FloorDiv(reading, 1000) * 1000 >= kMinimumCueNoticeMillis;
 }
 
-bool LeavesTimeForCue(long long lead, int startDelayTenths) {
+bool LeadLeavesTimeForCue(long long lead, int startDelayTenths) {
   return LeavesTimeForCue(0, CueOf(lead, startDelayTenths));
 }
 

@@ -15,6 +15,18 @@ namespace settings {
 // An instant to the millisecond: milliseconds since 1970-01-01 00:00:00 UTC.
 using UnixMillis = long long;
 
+// The clock's limits, which every front-end takes its bounds and its texts' figures from.
+
+// The most seconds a card may be given ahead of the clock: one day.
+inline constexpr long long kMaxLead = 86400;
+// True when `lead` is a number of seconds a card may be given: 0 to kMaxLead.
+constexpr bool IsLead(long long lead) {
+  return lead >= 0 && lead <= kMaxLead;
+}
+// The lead as an owner writes it: decimal digits only, 0 to kMaxLead; nothing for any other
+// text.
+std::optional<long long> LeadOf(std::string_view text);
+
 // The camera's start-up time, the seconds between switching it on and its reading the card, is
 // counted in tenths of a second: 0 to 30 s.
 inline constexpr int kMaxStartDelayTenths = 300;
@@ -38,9 +50,11 @@ ClockSetting SettingForInstant(const rtl::TimeZone& zone, rtl::UnixSeconds insta
 // The moment to switch the camera on: T less the start-up time.
 UnixMillis CueOf(rtl::UnixSeconds instant, int startDelayTenths);
 // Whether the cue comes at least kMinimumCueNoticeMillis after the second the reading was cut
-// to: for a reading's setting, whether lead less start-up time is 3 s or more.
+// to.
 bool LeavesTimeForCue(UnixMillis reading, UnixMillis cue);
-bool LeavesTimeForCue(long long lead, int startDelayTenths);
+// The same for any reading's setting with this lead: whether lead less start-up time is 3 s or
+// more.
+bool LeadLeavesTimeForCue(long long lead, int startDelayTenths);
 // The whole seconds still to wait for the cue, rounded up: 0 once it has come.
 long long SecondsToCue(UnixMillis now, UnixMillis cue);
 // How late `now` is for the cue, in tenths of a second, rounded down; 0 when not late.

@@ -121,7 +121,7 @@ FileReport ReportConfiguration(std::string_view name, const FetchConfigurationSt
       good = false;
       return std::string(kMissingConfiguration);
     }
-    const auto reading = ReadConfigurationText(*start, start->size() >= kConfigurationReadLimit);
+    const auto reading = ReadConfigurationPrefix(*start);
     good = reading.kind != ConfigurationKind::Foreign;
     return ReadingText(reading);
   });

@@ -132,9 +132,13 @@ std::string ReadConfigurationStart(const std::string& name) {
   return text;
 }
 
+ConfigurationReading ReadConfigurationPrefix(std::string_view start) {
+  return ReadConfigurationText(start.substr(0, kConfigurationReadLimit),
+                               start.size() >= kConfigurationReadLimit);
+}
+
 ConfigurationReading ReadConfigurationFile(const std::string& name) {
-  const auto start = ReadConfigurationStart(name);
-  return ReadConfigurationText(start, start.size() == kConfigurationReadLimit);
+  return ReadConfigurationPrefix(ReadConfigurationStart(name));
 }
 
 } // namespace settings

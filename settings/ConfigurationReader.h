@@ -35,6 +35,10 @@ inline constexpr std::size_t kConfigurationReadLimit = 256;
 // What kind of configuration `text` is; `cut` when it is only the start of a longer text.
 ConfigurationReading ReadConfigurationText(std::string_view text, bool cut = false);
 
+// What kind of configuration a file is from a start of it, as long as any reader read: only its
+// first kConfigurationReadLimit bytes count, and a start that reaches the limit is `cut`.
+ConfigurationReading ReadConfigurationPrefix(std::string_view start);
+
 // The first kConfigurationReadLimit bytes of the file `name`, or all of a shorter one. Throws
 // EFOpenError "Cannot open file <name>" when it cannot be opened and EReadError when reading
 // fails.

@@ -1,7 +1,6 @@
 #include "settings/DateTimeFields.h"
 
 #include "rtl/Calendar.h"
-#include "rtl/Exception.h"
 
 namespace settings {
 
@@ -9,13 +8,6 @@ DateTimeFields FieldsOf(const rtl::TDateTime& instant) {
   return {rtl::FormatDateTime("yyyy", instant), rtl::FormatDateTime("mm", instant),
           rtl::FormatDateTime("dd", instant),   rtl::FormatDateTime("hh", instant),
           rtl::FormatDateTime("nn", instant),   rtl::FormatDateTime("ss", instant)};
-}
-
-DateTimeFields FieldsWithLead(const rtl::TDateTime& instant, long long lead) {
-  const auto later = rtl::AddSeconds(instant, lead);
-  if (!rtl::IsValidDateTime(later))
-    throw rtl::Exception("the clock with the lead is past the year 9999");
-  return FieldsOf(later);
 }
 
 DateTimeFields ReadDateTimeFields() {

@@ -12,16 +12,6 @@ struct DateTimeFields {
 
 DateTimeFields FieldsOf(const rtl::TDateTime& instant);
 
-// The most seconds a card may be given ahead of the clock: one day. Every front-end takes its
-// bound from here.
-inline constexpr long long kMaxLead = 86400;
-// True when `lead` is a number of seconds a card may be given: 0 to kMaxLead.
-constexpr bool IsLead(long long lead) {
-  return lead >= 0 && lead <= kMaxLead;
-}
-// The fields `lead` seconds after `instant` on the calendar: what a card is given that the
-// camera reads that much later. Throws Exception when that is no date and time a file can hold.
-DateTimeFields FieldsWithLead(const rtl::TDateTime& instant, long long lead);
 // Reads the clock once, so that no two fields belong to different instants.
 DateTimeFields ReadDateTimeFields();
 

@@ -14,9 +14,13 @@ constexpr char kSeparator = '/';
 
 } // namespace
 
+bool IsPathSeparator(char c) {
+  return kSeparators.find(c) != std::string_view::npos;
+}
+
 std::string PathInFolder(std::string_view folder, std::string_view name) {
   std::string path(folder);
-  if (!path.empty() && kSeparators.find(path.back()) == std::string_view::npos)
+  if (!path.empty() && !IsPathSeparator(path.back()))
     path += kSeparator;
   path += name;
   return path;

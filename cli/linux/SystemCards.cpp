@@ -9,7 +9,6 @@
 #include "cli/Cards.h"
 #include "cli/linux/LinuxCards.h"
 #include "rtl/File.h"
-#include "rtl/Format.h"
 #include "rtl/posix/Descriptor.h"
 
 namespace cli {
@@ -26,8 +25,10 @@ public:
   std::string ReadFromMedium(const std::string& name) override {
     const rtl::Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
-    if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-      throw rtl::OpenError(name);
+    if (!file || ::fstat(file.Get(), &status) != 0)
+      throw rtl::OpenError(name, errno);
+    if (!S_ISREG(status.st_mode))
+      throw rtl::OpenError(name, S_ISDIR(status.st_mode) ? EISDIR : ENXIO);
     ::posix_fadvise(file.Get(), 0, 0, POSIX_FADV_DONTNEED);
     std::string bytes;
     char buffer[4096];
@@ -36,7 +37,7 @@ public:
       if (read < 0 && errno == EINTR)
         continue;
       if (read < 0)
-        throw rtl::EReadError(rtl::FormatText("Cannot read file %s", name));
+        throw rtl::ReadError(name, errno);
       bytes.append(buffer, static_cast<std::size_t>(read));
     }
     return bytes;

@@ -4,7 +4,6 @@
 
 #include "cli/Cards.h"
 #include "rtl/File.h"
-#include "rtl/Format.h"
 #include "rtl/win32/OwnedHandle.h"
 #include "rtl/win32/WideText.h"
 
@@ -68,17 +67,20 @@ public:
     const rtl::OwnedHandle file(::CreateFileW(rtl::SystemPath(name).c_str(), GENERIC_READ,
                                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                               OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr));
-    if (!file || ::GetFileType(file.Get()) != FILE_TYPE_DISK)
-      throw rtl::OpenError(name);
+    if (!file)
+      throw rtl::OpenError(name, static_cast<int>(::GetLastError()));
+    // A device or a pipe of that name is no file of the card's.
+    if (::GetFileType(file.Get()) != FILE_TYPE_DISK)
+      throw rtl::OpenError(name, ERROR_ACCESS_DENIED);
     const std::unique_ptr<void, PagesFreer> buffer(
         ::VirtualAlloc(nullptr, kPiece, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     if (!buffer)
-      throw rtl::EReadError(rtl::FormatText("Cannot read file %s", name));
+      throw rtl::ReadError(name, static_cast<int>(::GetLastError()));
     std::string bytes;
     // A short read is the file's end: the next would start off a sector's border.
     for (DWORD read = kPiece; read == kPiece;) {
       if (!::ReadFile(file.Get(), buffer.get(), kPiece, &read, nullptr))
-        throw rtl::EReadError(rtl::FormatText("Cannot read file %s", name));
+        throw rtl::ReadError(name, static_cast<int>(::GetLastError()));
       bytes.append(static_cast<const char*>(buffer.get()), read);
     }
     return bytes;

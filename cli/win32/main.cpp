@@ -1,12 +1,11 @@
 // zedcfg.exe: the camera's files from a command line, through the same settings code as the
 // window. Its narrow text is UTF-8, so that every name a folder can have reaches the system
 // unchanged: its arguments are taken as the system's UTF-16 and converted once, here.
+#include <optional>
 #include <string_view>
 
 #include "cli/Arguments.h"
-#include "cli/Help.h"
 #include "cli/Main.h"
-#include "cli/TerminalText.h"
 #include "rtl/NarrowEncoding.h"
 #include "rtl/win32/SystemLibrary.h"
 #include "rtl/win32/WideText.h"
@@ -39,19 +38,12 @@ int wmain(int argc, wchar_t** argv) {
   rtl::SearchSystemFolderOnly();
   rtl::SetNarrowEncoding(rtl::NarrowEncoding::Utf8);
   std::vector<std::string> arguments;
+  std::optional<cli::UnusableArgument> unusable;
   for (int at = 1; at < argc; ++at) {
+    if (!unusable && HoldsLoneSurrogate(argv[at]))
+      unusable = cli::UnusableArgument{
+          arguments.size(), "it holds half of a UTF-16 surrogate pair (shown as U+FFFD)"};
     arguments.push_back(rtl::Narrowed(argv[at]));
-    // Refused before anything is done, as every usage error is: nothing is written anywhere.
-    if (HoldsLoneSurrogate(argv[at])) {
-      auto& streams = cli::SystemStreams();
-      streams.Write(cli::Stream::Err,
-                    "zedcfg: " + cli::TerminalText(arguments.back()) +
-                        ": not a name zedcfg can use: it holds half of a UTF-16 surrogate "
-                        "pair (shown as U+FFFD)\n" +
-                        cli::UsageLine() + "\n");
-      streams.Close(cli::Stream::Err);
-      return cli::kUsageError;
-    }
   }
-  return cli::Main(std::move(arguments), cli::SystemStreams());
+  return cli::Main(std::move(arguments), cli::SystemStreams(), unusable);
 }

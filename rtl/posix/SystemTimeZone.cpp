@@ -71,9 +71,8 @@ std::string ZoneFolder() {
 }
 
 // A name as the database spells them: parts of letters, digits, "_", "-", "+" joined by "/",
-// none of them "." or "..". The C library takes a name it does not find for UTC, so the file is
-// looked at here: a zone's file begins with "TZif".
-bool IsZoneFile(std::string_view name, std::string& path) {
+// none of them "." or "..", so that no name reaches outside the zone folder.
+bool IsZoneName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.back() == '/')
     return false;
   std::size_t partStart = 0;
@@ -91,7 +90,12 @@ bool IsZoneFile(std::string_view name, std::string& path) {
     if (!allowed)
       return false;
   }
-  path = ZoneFolder() + "/" + std::string(name);
+  return true;
+}
+
+// The C library takes a name it does not find for UTC, so the file is looked at here: a zone's
+// file begins with "TZif".
+bool HoldsZoneData(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   char magic[4] = {};
   return file.read(magic, 4) && std::string_view(magic, 4) == "TZif";
@@ -104,8 +108,10 @@ std::unique_ptr<TimeZone> LocalTimeZone() {
 }
 
 std::unique_ptr<TimeZone> SystemTimeZone(std::string_view name) {
-  std::string path;
-  if (!IsZoneFile(name, path))
+  if (!IsZoneName(name))
+    return nullptr;
+  const std::string path = ZoneFolder() + "/" + std::string(name);
+  if (!HoldsZoneData(path))
     return nullptr;
   return std::make_unique<PosixZone>(":" + path, std::string(name));
 }

@@ -2,6 +2,7 @@
 // the files read back from the card, on cards of the test's making; on Linux also the listing
 // from a fixture tree of /proc, /sys and /dev as the kernel and udev show them.
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -15,7 +16,9 @@
 #include "cli/Cards.h"
 #include "cli/Main.h"
 #include "cli/Zedcfg.h"
+#include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
+#include "rtl/SysError.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -250,7 +253,7 @@ TEST_F(ZedcfgCards, ACardThatHoldsOtherBytesFailsTheCommand) {
   }
 }
 
-TEST_F(ZedcfgCards, AFileGoneBeforeItIsReadBackIsNamed) {
+TEST_F(ZedcfgCards, AFileGoneBeforeItIsReadBackIsNamedWithTheSystemsReason) {
   AddCard("card");
   class Vanishing final : public cli::CardSystem {
   public:
@@ -263,7 +266,16 @@ TEST_F(ZedcfgCards, AFileGoneBeforeItIsReadBackIsNamed) {
   const cli::ScopedCardSystem seam(vanishing);
   const auto run = Main({"default", "--at", kAt, "card"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "zedcfg: Cannot open file " + InFolder("card", "usercfg.txt") + ".\n");
+#ifdef _WIN32
+  const int noSuchFile = ERROR_FILE_NOT_FOUND;
+#else
+  const int noSuchFile = ENOENT;
+#endif
+  EXPECT_EQ(run.err,
+            "zedcfg: " +
+                rtl::ErrorDisplayText("Cannot open file " + InFolder("card", "usercfg.txt") + ". " +
+                                      rtl::SysErrorMessage(noSuchFile)) +
+                "\n");
 }
 
 // The system's own read past the cache gives the file's bytes, whatever their length against
@@ -576,7 +588,7 @@ void MakeCardTree(const fs::path& root, const std::vector<HostileCard>& cards) {
     fs::create_directories(point);
     std::string escaped;
     for (const char c : point.string())
-      escaped += c == ' '    ? "\\040"
+      escaped += c == ' ' ? "\\040"
                  : c == '\t' ? "\\011"
                  : c == '\n' ? "\\012"
                  : c == '\\' ? "\\134"

@@ -1,6 +1,9 @@
 #include "settings/CameraClock.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -106,7 +109,7 @@ TEST(LeavesTimeForCue, AsksForThreeSecondsAfterTheWrittenSecond) {
       {20, 171, false}, {33, 300, true}, {32, 300, false}, {86400, 300, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(settings::LeavesTimeForCue(c.lead, c.startDelayTenths), c.leaves)
+    EXPECT_EQ(settings::LeadLeavesTimeForCue(c.lead, c.startDelayTenths), c.leaves)
         << c.lead << " s, " << c.startDelayTenths;
     // The same through a reading at any moment of its second.
     for (const UnixMillis withinSecond : {0, 1, 999}) {
@@ -118,6 +121,34 @@ TEST(LeavesTimeForCue, AsksForThreeSecondsAfterTheWrittenSecond) {
           << c.lead << " s, " << c.startDelayTenths << ", +" << withinSecond << " ms";
     }
   }
+}
+
+TEST(IsLead, HoldsZeroToADay) {
+  EXPECT_FALSE(settings::IsLead(-1));
+  EXPECT_TRUE(settings::IsLead(0));
+  EXPECT_TRUE(settings::IsLead(settings::kMaxLead));
+  EXPECT_EQ(settings::kMaxLead, 86400);
+  EXPECT_FALSE(settings::IsLead(settings::kMaxLead + 1));
+}
+
+// The one reading of a lead that zedcfg's --lead and the page's field share.
+TEST(LeadOf, ReadsDecimalSecondsFromZeroToADay) {
+  const std::pair<std::string_view, std::optional<long long>> cases[] = {
+      {"0", 0},
+      {"86400", 86400},
+      {"007", 7},
+      {"86401", std::nullopt},
+      {"", std::nullopt},
+      {"-1", std::nullopt},
+      {"+5", std::nullopt},
+      {"1.5", std::nullopt},
+      {" 5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"1e3", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+  };
+  for (const auto& [text, lead] : cases)
+    EXPECT_EQ(settings::LeadOf(text), lead) << '"' << text << '"';
 }
 
 TEST(SecondsToCue, CountsWholeSecondsUpToTheCueAndTheLatenessAfter) {

@@ -109,12 +109,4 @@ TEST(ReportSavedChoices, RestoresWhatItCanAndNamesTheMissingLine) {
   EXPECT_NE(report.error, "");
 }
 
-TEST(IsLead, HoldsZeroToADay) {
-  EXPECT_FALSE(settings::IsLead(-1));
-  EXPECT_TRUE(settings::IsLead(0));
-  EXPECT_TRUE(settings::IsLead(settings::kMaxLead));
-  EXPECT_EQ(settings::kMaxLead, 86400);
-  EXPECT_FALSE(settings::IsLead(settings::kMaxLead + 1));
-}
-
 } // namespace

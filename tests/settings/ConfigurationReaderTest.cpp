@@ -124,6 +124,30 @@ TEST(ReadConfigurationFile, ReadsAFewBytesOfAHugeFile) {
   EXPECT_TRUE(longLine.cut);
 }
 
+// zedcfg reads at most the limit, the page may hand over more: either way only the limit counts,
+// and a start that reaches it is cut.
+TEST(ReadConfigurationPrefix, JudgesTheFirstBytesUpToTheLimitAndCutsAtIt) {
+  const auto limit = settings::kConfigurationReadLimit;
+  const struct {
+    std::string start;
+    std::size_t textSize;
+    bool cut;
+  } cases[] = {
+      {std::string(limit - 1, 'x'), limit - 1, false},
+      {std::string(limit, 'x'), limit, true},
+      {std::string(limit + 100, 'x'), limit, true},
+  };
+  for (const auto& c : cases) {
+    const auto reading = settings::ReadConfigurationPrefix(c.start);
+    EXPECT_EQ(reading.kind, ConfigurationKind::Foreign) << c.start.size();
+    EXPECT_EQ(reading.text.size(), c.textSize) << c.start.size();
+    EXPECT_EQ(reading.cut, c.cut) << c.start.size();
+  }
+  EXPECT_EQ(settings::ReadConfigurationPrefix(kDefault).kind, ConfigurationKind::Default);
+  EXPECT_EQ(settings::ReadConfigurationPrefix(kDefault + std::string(limit, '\n')).kind,
+            ConfigurationKind::Foreign);
+}
+
 TEST(ReadConfigurationFile, ReadsTheWholeOfAFileItWrote) {
   testing_support::TempFolder folder;
   testing_support::WriteBytes("usercfg.txt", kDefault);

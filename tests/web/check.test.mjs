@@ -26,6 +26,8 @@ describe("The check's clock", () => {
       { clock: Date.UTC(2026, 11, 17, 9, 5, 3, 250), running: true, timeZone: "Europe/Berlin" });
     await page.focus("#zone");
     await page.select("#zone", "Asia/Kathmandu");
+    // Pinned again here: on a busy machine the page takes seconds to open.
+    await page.evaluate(() => window.zedPinClock(Date.UTC(2026, 11, 17, 9, 5, 3, 250)));
     await page.focus("#check summary");
     await page.keyboard.press("Enter");
     assert.equal(await page.$eval("#check", (details) => details.open), true);

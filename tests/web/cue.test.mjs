@@ -3,7 +3,7 @@
 // cue with a lead of 0, one line for a lead too short for one, and a cue that came late.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { dateTimeLine, message, openPage, press, readCard, utcInstantOf }
+import { dateTimeLine, message, openPage, press, readCard, standInPhone, utcInstantOf }
   from "./support/browser.mjs";
 import { servedSite } from "./support/fixture.mjs";
 
@@ -47,10 +47,11 @@ const cueState = (page) => page.evaluate(() => ({
 }));
 
 describe("The countdown", () => {
-  it("counts down, speaks at 10, 5, 3, 2 and 1, sounds at the cue, tells the clock after",
-    async () => {
+  it("counts down, speaks at 10, 5, 3, 2 and 1, sounds and buzzes at the cue, tells the clock "
+    + "after, and keeps the screen on until then", async () => {
     const { page, context, errors } = await openPage(site.browser, site.url, { timeZone: "UTC" });
     await page.evaluate(recordCue);
+    await page.evaluate(standInPhone);
     await press(page, "choose");
     // The cue 11.6 s after the written second: between 10.6 and 11.6 s after the click.
     await command(page, { lead: 14, startDelay: "2.4" });
@@ -67,6 +68,7 @@ describe("The countdown", () => {
       await new Promise((resolve) => setTimeout(resolve, 120));
     }
     assert.ok(seen.size >= 4, [...seen].join(" "));
+    assert.deepEqual(await page.evaluate(() => window.zedAwake), ["lock 1"]);
 
     await page.waitForFunction(() => document.getElementById("cue").classList.contains("now"),
       { timeout: 15000 });
@@ -82,18 +84,24 @@ describe("The countdown", () => {
     const tones = await page.evaluate(() => window.zedTones);
     assert.equal(tones.length, 1);
     assert.ok(Math.abs(tones[0] - cue) < 50);
+    assert.deepEqual(await page.evaluate(() => window.zedBuzz), [200]);
+    assert.deepEqual(await page.evaluate(() => window.zedAwake), ["lock 1"]);
 
     await page.waitForFunction(() => document.getElementById("cue-after").textContent !== "",
       { timeout: 15000 });
     const after = hms(Math.floor((cue + 10000) / 1000) * 1000);
     assert.match((await cueState(page)).after, new RegExp(`camera's clock now reads ${after}`));
+    assert.deepEqual(await page.evaluate(() => window.zedAwake), ["lock 1", "release 1"]);
     assert.deepEqual(errors, []);
     await context.close();
   });
 
-  it("stays silent with the sound cleared, and says how late a held-back cue is", async () => {
-    const { page, context } = await openPage(site.browser, site.url, { timeZone: "UTC" });
+  it("stays silent and still with the sound cleared, gives the cue with the screen lock refused, "
+    + "and says how late a held-back cue is", async () => {
+    const { page, context, errors } = await openPage(site.browser, site.url, { timeZone: "UTC" });
     await page.evaluate(recordCue);
+    await page.evaluate(standInPhone);
+    await page.evaluate(() => { window.zedAwakeRefused = true; });
     await command(page, { lead: 4, startDelay: "0.5", sound: false });
     // The page's one thread held up over the cue, as a busy or sleeping computer holds it.
     await page.evaluate(() => { const end = Date.now() + 5000; while (Date.now() < end); });
@@ -102,6 +110,8 @@ describe("The countdown", () => {
     assert.equal(state.title, "Switch the camera on now");
     assert.match(state.late, /^The browser gave this cue \d+\.\d s late\.$/);
     assert.deepEqual(await page.evaluate(() => window.zedTones), []);
+    assert.deepEqual(await page.evaluate(() => [window.zedBuzz, window.zedAwake]), [[], []]);
+    assert.deepEqual(errors, []);
     assert.equal(await page.evaluate(() => localStorage.getItem("zed-setup.sound")), "off");
     await context.close();
   });

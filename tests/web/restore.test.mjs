@@ -64,13 +64,14 @@ describe("Choose card folder", () => {
     });
   }
 
-  it("shows a file that cannot be read as the window does", async () => {
+  it("shows a file that cannot be read as the window does, with the browser's reason", async () => {
     const { page, context } = await openPage(site.browser, site.url);
     await seedCard(page, { "Save Config.txt": bytes(nonDefault) });
     await page.evaluate(() => { window.zedCardFaults = { "Save Config.txt": { getFile: "NotReadableError" } }; });
     await press(page, "choose");
     assert.equal(await checkedDigits(page), "00000");
-    assert.equal(await message(page), "Cannot open file Save Config.txt.");
+    assert.equal(await message(page),
+      "Cannot open file Save Config.txt. NotReadableError in the test's stand-in.");
     await context.close();
   });
 

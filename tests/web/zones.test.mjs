@@ -40,7 +40,8 @@ describe("The zones on offer", () => {
     const listed = await options(page);
     assert.deepEqual(listed[0],
       { value: "", label: "This computer's time (Asia/Kolkata, UTC+05:30)" });
-    assert.deepEqual(listed[1], { value: "UTC", label: "UTC, UTC+00:00" });
+    // Offsets named as the core names a fixed zone: UTC itself as "UTC".
+    assert.deepEqual(listed[1], { value: "UTC", label: "UTC, UTC" });
     const values = listed.slice(2).map(({ value }) => value);
     assert.equal(new Set(values).size, values.length);
     for (const old of oldSpellings) assert.ok(!values.includes(old), old);

@@ -9,6 +9,10 @@
 // - Numbers come as arguments. Anything else comes as the call's input, which the page writes
 //   through zed_input before the call and the call takes, so that no call sees another's:
 //   either a file's bytes, or text as application/x-www-form-urlencoded, UTF-8.
+// - A call that reads a zone's clock names the zone in its input, the form's field "zone" (an
+//   IANA name, or "" for the computer's own zone); the browser's zone database is asked about
+//   that zone and no other (BrowserTimeZone), so the page keeps no zone of its own between calls.
+// - How the page found a file (a call's `found`) is one of the numbers of the model's "found".
 // - Text goes out as JSON strings; a file's bytes, which no text encoding may touch, go out
 //   as base64 strings.
 // To add an export: an extern "C" function marked EMSCRIPTEN_KEEPALIVE that returns
@@ -16,13 +20,14 @@
 // reads its input, if any, from `input`. Then a method in core.js that calls it by name.
 #include <emscripten.h>
 
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "rtl/Calendar.h"
 #include "rtl/ErrorText.h"
@@ -30,6 +35,7 @@
 #include "rtl/File.h"
 #include "rtl/LineSplitter.h"
 #include "rtl/StringList.h"
+#include "rtl/TimeZone.h"
 #include "settings/CameraClock.h"
 #include "settings/CardReport.h"
 #include "settings/ChoiceSetHolder.h"
@@ -61,23 +67,9 @@ private:
   std::string field_;
 };
 
-// The outcome of reading a file, as the page found it.
+// The outcome of reading a file, as the page found it; the page takes the numbers from the
+// model.
 enum class Found { Missing = 0, Read = 1, Unreadable = 2 };
-
-// A file's content as the report takes it, from how the page found the file `name` and, where
-// it read it, what `read` makes of the bytes.
-template <typename Read>
-auto Fetched(int found, std::string_view name, Read read) -> std::optional<decltype(read())> {
-  switch (static_cast<Found>(found)) {
-  case Found::Missing:
-    return std::nullopt;
-  case Found::Unreadable:
-    throw rtl::OpenError(std::string(name));
-  case Found::Read:
-    break;
-  }
-  return read();
-}
 
 // Runs `body` with the call's input and answers what it made of `answer`, or the failure as
 // the window shows an error. Whatever C++ throws ends here: nothing reaches the page as a
@@ -124,6 +116,47 @@ settings::UnixMillis MillisOf(double instant) {
   return static_cast<settings::UnixMillis>(std::floor(instant));
 }
 
+// The values of the fields `names` of the form, in that order; `failure` where one is missing.
+template <std::size_t N>
+std::array<std::string, N> RequiredFields(const web::FormFields& form,
+                                          const std::string_view (&names)[N],
+                                          std::string_view failure) {
+  std::array<std::string, N> values;
+  for (std::size_t at = 0; at < N; ++at) {
+    auto value = web::FormField(form, names[at]);
+    if (!value)
+      throw rtl::Exception(std::string(failure));
+    values[at] = std::move(*value);
+  }
+  return values;
+}
+
+// A file's content as the report takes it, from how the page found the file `name` and, where
+// it read it, what `read` makes of the bytes. A file the browser would not read comes with the
+// browser's reason, the call's input as a form with "reason".
+template <typename Read>
+auto Fetched(int found, std::string_view name, const std::string& input, Read read)
+    -> std::optional<decltype(read())> {
+  switch (static_cast<Found>(found)) {
+  case Found::Missing:
+    return std::nullopt;
+  case Found::Unreadable: {
+    const auto [reason] = RequiredFields(web::ParseFormText(input), {"reason"},
+                                         "an unreadable file comes with the browser's reason");
+    throw rtl::OpenError(std::string(name), reason);
+  }
+  case Found::Read:
+    break;
+  }
+  return read();
+}
+
+// The zone the form names in its field "zone".
+web::BrowserTimeZone ZoneOf(const web::FormFields& form) {
+  auto [zone] = RequiredFields(form, {"zone"}, "the call names no zone");
+  return web::BrowserTimeZone(std::move(zone));
+}
+
 // The camera's start-up time as the form gives it, in tenths; 0 when the form has none.
 int StartDelayOf(const web::FormFields& form) {
   const auto text = web::FormField(form, "start-delay");
@@ -140,18 +173,12 @@ int StartDelayOf(const web::FormFields& form) {
 
 // The lead as the page's form gives it: a whole number of seconds in the range of settings.
 long long LeadOf(const web::FormFields& form) {
-  const std::string text = web::FormField(form, "lead").value_or("0");
-  long long lead = -1;
-  if (text.find_first_not_of("0123456789") == std::string::npos) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), lead);
-    if (error != std::errc() || end != text.data() + text.size())
-      lead = -1;
-  }
-  if (!settings::IsLead(lead))
+  const auto lead = settings::LeadOf(web::FormField(form, "lead").value_or("0"));
+  if (!lead)
     throw FieldError("lead", "The seconds until the camera reads the card are a whole number "
                              "from 0 to " +
                                  std::to_string(settings::kMaxLead));
-  return lead;
+  return *lead;
 }
 
 // The choice set that the form names: each group's key with the number of its option.
@@ -183,26 +210,40 @@ void AnswerFiles(JsonObject& answer, const std::string& configuration,
 }
 
 // A command's files for the page's reading of the clock, and the cue they call for: "cue"
-// {"at", "text", "startDelay"} to count down to, or "noCue", the line that says the lead is too
-// short for one; neither with a lead of 0.
-void AnswerCommand(JsonObject& answer, double reading, const web::FormFields& form,
+// {"at", "instant", "anotherBefore", "text", "startDelay"} to count down to (`instant`: T, the
+// second the files name, in milliseconds as every instant; `anotherBefore`: until when another
+// card can be written for the cue), or "noCue", the line that says the lead is too short for one;
+// neither with a lead of 0. With `cueInstant` a number, the files are another card's for the cue of
+// that T, which a countdown is running to: T itself is written, the lead passed over, and the cue
+// stays the one given, its start-up time the form's.
+void AnswerCommand(JsonObject& answer, double reading, double cueInstant,
+                   const web::FormFields& form,
                    const std::function<void(const settings::DateTimeFields&)>& compose) {
-  const auto lead = LeadOf(form);
   const auto startDelay = StartDelayOf(form);
-  const web::BrowserTimeZone zone;
+  const auto zone = ZoneOf(form);
   const auto readingMillis = MillisOf(reading);
-  const auto setting = settings::SettingForReading(zone, readingMillis, lead);
-  compose(setting.fields);
-  if (lead == 0)
-    return;
+  const bool another = !std::isnan(cueInstant);
+  const auto lead = another ? 0 : LeadOf(form);
+  const auto setting = another ? settings::SettingForInstant(zone, MillisOf(cueInstant) / 1000, 0)
+                               : settings::SettingForReading(zone, readingMillis, lead);
   const auto cue = settings::CueOf(setting.instant, startDelay);
-  if (!settings::LeavesTimeForCue(readingMillis, cue)) {
+  // Another card takes a moment to reach its camera: it is written only while the cue leaves
+  // the owner as much notice as the first one had at least.
+  if (another && cue - readingMillis < settings::kMinimumCueNoticeMillis)
+    throw rtl::Exception("Less than 3 s are left before the cue: there is no time to write "
+                         "another card for it.");
+  compose(setting.fields);
+  if (!another && lead == 0)
+    return;
+  if (!another && !settings::LeavesTimeForCue(readingMillis, cue)) {
     answer.Text("noCue", "The lead leaves less than 3 s to switch the camera on: no cue.");
     return;
   }
   answer.Json("cue",
               JsonObject()
                   .Number("at", cue)
+                  .Number("instant", setting.instant * 1000)
+                  .Number("anotherBefore", cue - settings::kMinimumCueNoticeMillis)
                   .Text("text", "Switch the camera on at " +
                                     settings::TimeOfDayText(settings::CueWallTime(zone, cue)))
                   .Number("startDelay", startDelay)
@@ -221,7 +262,7 @@ EMSCRIPTEN_KEEPALIVE char* zed_input(std::size_t size) {
 }
 
 // What the page builds its form from: the choice groups, the two files' names, how much of
-// usercfg.txt show reads, and the lead's range.
+// usercfg.txt show reads, the lead's range, and the numbers that say how a file was found.
 EMSCRIPTEN_KEEPALIVE const char* zed_model() {
   return Answer([](JsonObject& answer, const std::string&) {
     answer.Json("groups", web::ModelJson())
@@ -231,15 +272,19 @@ EMSCRIPTEN_KEEPALIVE const char* zed_model() {
                            .Close())
         .Number("configurationReadLimit", settings::kConfigurationReadLimit)
         .Json("lead", JsonObject().Number("min", 0).Number("max", settings::kMaxLead).Close())
-        .Json("startDelay",
-              JsonObject().Number("max", settings::kMaxStartDelayTenths / 10).Close());
+        .Json("startDelay", JsonObject().Number("max", settings::kMaxStartDelayTenths / 10).Close())
+        .Json("found", JsonObject()
+                           .Number("missing", static_cast<int>(Found::Missing))
+                           .Number("read", static_cast<int>(Found::Read))
+                           .Number("unreadable", static_cast<int>(Found::Unreadable))
+                           .Close());
   });
 }
 
-// {"text"}: the clock field's text for the chosen zone at `now`.
+// {"text"}: the clock field's text for the input's zone at `now`.
 EMSCRIPTEN_KEEPALIVE const char* zed_clock_text(double now) {
-  return Answer([&](JsonObject& answer, const std::string&) {
-    const web::BrowserTimeZone zone;
+  return Answer([&](JsonObject& answer, const std::string& input) {
+    const auto zone = ZoneOf(web::ParseFormText(input));
     const auto wall = rtl::WallTimeAt(zone, MillisOf(now) / 1000);
     if (!rtl::IsValidDateTime(wall))
       throw rtl::Exception("the clock reads no date and time a file can hold");
@@ -248,24 +293,25 @@ EMSCRIPTEN_KEEPALIVE const char* zed_clock_text(double now) {
 }
 
 // {"files": [{"name", "bytes"}, ...], "cue"? | "noCue"?}: both files of "Create configuration
-// file", usercfg.txt first, for the page's reading of the clock plus the lead, in the chosen
-// zone. The input is the form: each group's key with its option's number, "lead" and
-// "start-delay".
-EMSCRIPTEN_KEEPALIVE const char* zed_compose(double reading) {
+// file", usercfg.txt first, for the page's reading of the clock plus the lead, in the form's
+// zone; or, with `cueInstant` not NaN, for the T of a running countdown's cue (another card for
+// it). The input is the form: each group's key with its option's number, "lead", "start-delay"
+// and "zone".
+EMSCRIPTEN_KEEPALIVE const char* zed_compose(double reading, double cueInstant) {
   return Answer([&](JsonObject& answer, const std::string& input) {
     const auto form = web::ParseFormText(input);
     const auto choices = ChoicesOf(form);
-    AnswerCommand(answer, reading, form, [&](const settings::DateTimeFields& fields) {
+    AnswerCommand(answer, reading, cueInstant, form, [&](const settings::DateTimeFields& fields) {
       AnswerFiles(answer, settings::ComposeConfigurationText(choices, fields),
                   settings::ComposeSavedChoicesText(choices));
     });
   });
 }
 
-// The same for "Default setting"; of the form only "lead" and "start-delay" count.
-EMSCRIPTEN_KEEPALIVE const char* zed_compose_default(double reading) {
+// The same for "Default setting"; of the form only "lead", "start-delay" and "zone" count.
+EMSCRIPTEN_KEEPALIVE const char* zed_compose_default(double reading, double cueInstant) {
   return Answer([&](JsonObject& answer, const std::string& input) {
-    AnswerCommand(answer, reading, web::ParseFormText(input),
+    AnswerCommand(answer, reading, cueInstant, web::ParseFormText(input),
                   [&](const settings::DateTimeFields& fields) {
                     AnswerFiles(answer, settings::ComposeDefaultConfigurationText(fields),
                                 settings::ComposeDefaultSavedChoicesText());
@@ -282,34 +328,43 @@ EMSCRIPTEN_KEEPALIVE const char* zed_cue_late(double now, double cue) {
   });
 }
 
-// {"text"}: what the camera's clock reads at `now`, when it was switched on at the cue.
+// {"text"}: what the camera's clock, which keeps the input's zone, reads at `now`, when it was
+// switched on at the cue.
 EMSCRIPTEN_KEEPALIVE const char* zed_cue_after(double now) {
-  return Answer([&](JsonObject& answer, const std::string&) {
-    const web::BrowserTimeZone zone;
+  return Answer([&](JsonObject& answer, const std::string& input) {
+    const auto zone = ZoneOf(web::ParseFormText(input));
     answer.Text("text", "Switched on at the cue, the camera's clock now reads " +
                             settings::TimeOfDayText(rtl::WallTimeAt(zone, MillisOf(now) / 1000)) +
                             ", as this page's does.");
   });
 }
 
-// {"text"?}: where the chosen zone changes its offset within the next 183 days, the line that
-// says when; the camera keeps its offset. The input is a form with the zone's name, "zone".
+// {"text"?}: where the input's zone changes its offset within the next 183 days, the line that
+// says when; the camera keeps its offset. Beside "zone", the input's "zone-name" is what the
+// line calls it: the computer's zone ("") by the name the browser reports for it.
 EMSCRIPTEN_KEEPALIVE const char* zed_zone_change(double now) {
   return Answer([&](JsonObject& answer, const std::string& input) {
     const auto form = web::ParseFormText(input);
-    const auto name = web::FormField(form, "zone");
-    if (!name)
-      throw rtl::Exception("the zone's change is told with the zone's name");
-    const web::BrowserTimeZone zone;
+    const auto [name] =
+        RequiredFields(form, {"zone-name"}, "the zone's change is told with the zone's name");
+    const auto zone = ZoneOf(form);
     const auto from = MillisOf(now) / 1000;
     const auto change = rtl::NextOffsetChange(zone, from, from + 183LL * 86400);
     if (!change)
       return;
     const auto day = rtl::WallTimeAt(zone, *change);
     answer.Text("text", "The camera keeps this time: it does not change for summer time. In " +
-                            *name + " the clocks change on " + rtl::FormatDateTime("yyyy", day) +
+                            name + " the clocks change on " + rtl::FormatDateTime("yyyy", day) +
                             "-" + rtl::FormatDateTime("mm", day) + "-" +
                             rtl::FormatDateTime("dd", day) + ".");
+  });
+}
+
+// {"text"}: the name of the offset of `seconds` east of UTC, as a fixed zone is named: "UTC",
+// "UTC+05:45"; the page's list of zones names every offset so.
+EMSCRIPTEN_KEEPALIVE const char* zed_offset_name(int seconds) {
+  return Answer([&](JsonObject& answer, const std::string&) {
+    answer.Text("text", rtl::OffsetName(seconds));
   });
 }
 
@@ -317,12 +372,9 @@ EMSCRIPTEN_KEEPALIVE const char* zed_zone_change(double now) {
 // frame, the form's "page" and "stamp"; "aheadTenths" where they can be right.
 EMSCRIPTEN_KEEPALIVE const char* zed_check_clock() {
   return Answer([](JsonObject& answer, const std::string& input) {
-    const auto form = web::ParseFormText(input);
-    const auto page = web::FormField(form, "page");
-    const auto stamp = web::FormField(form, "stamp");
-    if (!page || !stamp)
-      throw rtl::Exception("a check has the page's time and the time stamp");
-    const auto check = settings::CheckCameraClock(*page, *stamp);
+    const auto [page, stamp] = RequiredFields(web::ParseFormText(input), {"page", "stamp"},
+                                              "a check has the page's time and the time stamp");
+    const auto check = settings::CheckCameraClock(page, stamp);
     answer.Text("message", check.message);
     if (check.aheadTenths)
       answer.Number("aheadTenths", *check.aheadTenths);
@@ -357,14 +409,14 @@ EMSCRIPTEN_KEEPALIVE const char* zed_restore_feed() {
 
 // {"choices": {KEY: OPTION, ...}, "error"?, "line"}: the option of each group that the file
 // named, the restore's error as the window shows it (where there is one), and the line that
-// show writes for the file.
+// show writes for the file. The input: the reason of a file the page could not read.
 EMSCRIPTEN_KEEPALIVE const char* zed_restore_end(int found) {
-  return Answer([&](JsonObject& answer, const std::string&) {
+  return Answer([&](JsonObject& answer, const std::string& input) {
     settings::ChoiceSetHolder holder;
     const auto report = settings::ReportSavedChoices(
         settings::kSavedChoicesFileName,
         [&] {
-          return Fetched(found, settings::kSavedChoicesFileName, [] {
+          return Fetched(found, settings::kSavedChoicesFileName, input, [] {
             rtl::TStringList lines;
             lines.Assign(savedChoicesLines ? savedChoicesLines->Finish()
                                            : std::vector<std::string>{});
@@ -385,11 +437,12 @@ EMSCRIPTEN_KEEPALIVE const char* zed_restore_end(int found) {
 }
 
 // {"line"}: the line that show writes for usercfg.txt; the input holds the start of the file
-// that the page read, at most the model's configurationReadLimit bytes.
+// that the page read, at most the model's configurationReadLimit bytes (or the reason of a file
+// it could not read).
 EMSCRIPTEN_KEEPALIVE const char* zed_show_configuration(int found) {
   return Answer([&](JsonObject& answer, const std::string& input) {
     const auto report = settings::ReportConfiguration(settings::kConfigurationFileName, [&] {
-      return Fetched(found, settings::kConfigurationFileName, [&] { return input; });
+      return Fetched(found, settings::kConfigurationFileName, input, [&] { return input; });
     });
     answer.Text("line", report.line);
   });
@@ -399,12 +452,9 @@ EMSCRIPTEN_KEEPALIVE const char* zed_show_configuration(int found) {
 // with "file", the file's name, and "reason", the browser's.
 EMSCRIPTEN_KEEPALIVE const char* zed_write_failure() {
   return Answer([](JsonObject& answer, const std::string& input) {
-    const auto form = web::ParseFormText(input);
-    const auto file = web::FormField(form, "file");
-    const auto reason = web::FormField(form, "reason");
-    if (!file || !reason)
-      throw rtl::Exception("a write failure names its file and its reason");
-    answer.Text("message", rtl::ErrorDisplayText(rtl::EWriteError(*file, *reason).Message()));
+    const auto [file, reason] = RequiredFields(web::ParseFormText(input), {"file", "reason"},
+                                               "a write failure names its file and its reason");
+    answer.Text("message", rtl::ErrorDisplayText(rtl::EWriteError(file, reason).Message()));
   });
 }
 

@@ -23,10 +23,14 @@ export function setUpCameraClock(core, { announce }) {
     clockPart("zone-change").textContent = notice ?? "";
     clockPart("zone-change").hidden = !notice;
   };
-  const choice = setUpZoneChoice(clockPart("zone"), () => {
-    showZoneChange();
-    tick();
-  });
+  const choice = setUpZoneChoice(
+    clockPart("zone"),
+    () => {
+      showZoneChange();
+      tick();
+    },
+    core.offsetName,
+  );
 
   // The clock field, each second of the chosen zone; an error is said once, not at every tick.
   let ticking = 0;
@@ -91,11 +95,12 @@ export function setUpCameraClock(core, { announce }) {
       if (answer.noCue) return answer.noCue;
       if (!answer.cue) return "";
       const zone = choice.zone();
-      const { at, text, startDelay: delay } = answer.cue;
+      const { at, anotherBefore, text, startDelay: delay } = answer.cue;
       // Only for a cue: the audio's start costs a command some milliseconds.
       if (sound.checked) prepareTone();
       startCountdown({
         at,
+        anotherBefore,
         heading: text,
         sound: sound.checked,
         late: (now) => core.cueLate(now, at),

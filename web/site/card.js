@@ -6,8 +6,16 @@ export function canChooseFolder() {
   return typeof window.showDirectoryPicker === "function";
 }
 
-export function chooseFolder() {
-  return window.showDirectoryPicker({ id: "zed-card", mode: "readwrite" });
+// The folder the owner picks, granted for writing: a folder the browser lets the page read but
+// not write is refused as the picker refuses one, with a NotAllowedError.
+export async function chooseFolder() {
+  const folder = await window.showDirectoryPicker({ id: "zed-card", mode: "readwrite" });
+  if (
+    typeof folder.queryPermission === "function" &&
+    (await folder.queryPermission({ mode: "readwrite" })) !== "granted"
+  )
+    throw new DOMException("The folder is not granted for writing.", "NotAllowedError");
+  return folder;
 }
 
 // The file `name` of the folder; null when there is none, and for a folder of that name,
@@ -21,20 +29,27 @@ async function fileOf(folder, name) {
   }
 }
 
-// Hands the file to `take` piece by piece for as long as it wants more; how it was found.
+// A file the browser would not read: how it was found, with the browser's reason.
+const unreadable = (error) => ({
+  found: Found.unreadable,
+  reason: String(error?.message ?? error),
+});
+
+// Hands the file to `take` piece by piece for as long as it wants more; how it was found:
+// { found, reason? }.
 export async function streamFile(file, take) {
   try {
     const reader = file.stream().getReader();
     try {
       for (;;) {
         const { done, value } = await reader.read();
-        if (done || !take(value)) return Found.read;
+        if (done || !take(value)) return { found: Found.read };
       }
     } finally {
       reader.cancel().catch(() => {});
     }
-  } catch {
-    return Found.unreadable;
+  } catch (error) {
+    return unreadable(error);
   }
 }
 
@@ -42,20 +57,20 @@ export async function streamFolderFile(folder, name, take) {
   let file;
   try {
     file = await fileOf(folder, name);
-  } catch {
-    return Found.unreadable;
+  } catch (error) {
+    return unreadable(error);
   }
-  return file ? streamFile(file, take) : Found.missing;
+  return file ? streamFile(file, take) : { found: Found.missing };
 }
 
-// The first `limit` bytes of the file: { found, bytes }.
+// The first `limit` bytes of the file: { found, bytes?, reason? }.
 export async function readStart(folder, name, limit) {
   try {
     const file = await fileOf(folder, name);
     if (!file) return { found: Found.missing };
     return { found: Found.read, bytes: new Uint8Array(await file.slice(0, limit).arrayBuffer()) };
-  } catch {
-    return { found: Found.unreadable };
+  } catch (error) {
+    return unreadable(error);
   }
 }
 

@@ -1,6 +1,7 @@
 // "Check the camera's clock": a large clock of the chosen zone with tenths of a second,
 // drawn every frame while the check is open, to be filmed; the two readings of one frame go
 // to the core, which says how far the camera's clock is off.
+import { keepAwake, letSleep } from "./awake.js";
 import { wallTime } from "./zones.js";
 import { wallClock } from "./countdown.js";
 
@@ -24,9 +25,13 @@ export function setUpCheck({ zone, compare }) {
     clock.textContent = checkClockText(zone(), wallClock());
     frame = requestAnimationFrame(draw);
   };
+  // Open, the clock is being filmed: the screen stays on for it.
   details.addEventListener("toggle", () => {
     cancelAnimationFrame(frame);
-    if (details.open) draw();
+    if (details.open) {
+      keepAwake("check");
+      draw();
+    } else letSleep("check");
   });
 
   const result = checkPart("check-result");

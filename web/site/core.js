@@ -8,13 +8,18 @@
 //   call alone: a file's bytes (a Uint8Array), or an object of text fields, sent as
 //   application/x-www-form-urlencoded in UTF-8.
 // - A file's bytes come back as base64 and are handed on as a Uint8Array; texts as strings.
+// - A call that reads a zone's clock sends the zone in its input, the field `zone` (computerZone
+//   for the computer's own); the core asks zedWallTime about that zone, and the page keeps none
+//   between calls.
+// - How a file was found (`Found`) is the model's numbers.
 // To add an export: write it in Exports.cpp, then a method below that returns
 // call("name", [numbers], input) or what it makes of that answer.
 import ZedCore from "./zed-core.js";
 import { computerZone, systemZoneName, wallTime } from "./zones.js";
 
-// How the page found a file, as the core takes it.
-export const Found = Object.freeze({ missing: 0, read: 1, unreadable: 2 });
+// How the page found a file, as the core takes it: { missing, read, unreadable }, the numbers
+// of the core's model, filled in once the core is loaded.
+export const Found = {};
 
 // A failure the core answered: its text as the window shows an error, and the form's field it
 // is about, if any.
@@ -106,28 +111,39 @@ export async function loadCore() {
   const filesOf = (answer) =>
     answer.files.map(({ name, bytes }) => ({ name, bytes: bytesOf(bytes) }));
   // The core's one question to the browser's zone database (web/core/BrowserTimeZone.cpp): the
-  // wall time that the zone of the call shows at an instant, in seconds since the epoch.
-  let zoneOfCall = computerZone;
-  module.zedWallTime = (instant) => wallTime(zoneOfCall, instant * 1000);
-  const inZone = (zone, name, numbers, input) => {
-    zoneOfCall = zone ?? computerZone;
-    return call(name, numbers, input);
-  };
-  // Instants cross as milliseconds since the epoch; a command's { files, cue?, noCue? }.
-  const command = (name) => (form, instant) => {
-    const answer = inZone(form.zone, name, [instant], form);
-    return { ...answer, files: filesOf(answer) };
-  };
+  // wall time that the zone named in the call's input shows at an instant, in seconds since
+  // the epoch.
+  module.zedWallTime = (zone, instant) => wallTime(zone, instant * 1000);
+  // Instants cross as milliseconds since the epoch; a command's { files, cue?, noCue? }. With
+  // `cueInstant` (a cue's `instant`), another card's files for that cue.
+  const command =
+    (name) =>
+    (form, instant, cueInstant = NaN) => {
+      const answer = call(name, [instant, cueInstant], {
+        ...form,
+        zone: form.zone ?? computerZone,
+      });
+      return { ...answer, files: filesOf(answer) };
+    };
+  // The input of a call about a file the browser would not read: the browser's reason.
+  const reasonOf = (found, reason) => (found === Found.unreadable ? { reason } : undefined);
+  const model = call("model");
+  Object.assign(Found, model.found);
+  Object.freeze(Found);
 
   return {
     // { groups: [{ key, caption, default, options }], files: { configuration, savedChoices },
-    //   configurationReadLimit, lead: { min, max }, startDelay: { max } }
-    model: () => call("model"),
+    //   configurationReadLimit, lead: { min, max }, startDelay: { max }, found }
+    model: () => model,
     // The clock field's text for `zone` at `instant`.
-    clockText: (zone, instant) => inZone(zone, "clock_text", [instant]).text,
+    clockText: (zone, instant) => call("clock_text", [instant], { zone }).text,
     // Both files, [{ name, bytes }], of "Create configuration file" for `form` ({ KEY: option,
     // lead, "start-delay", zone }) at `instant` plus the lead, in the form's zone; and the cue
-    // they call for, { at, text, startDelay }, or the line noCue that says there is none.
+    // they call for, { at, instant, anotherBefore, text, startDelay } (`instant`: T, the second
+    // written; `anotherBefore`: the instant until which another card can be written for the
+    // cue), or the line noCue that says there is none. With a running cue's `instant` as third
+    // argument, the files of another card for that cue, T itself written; a CoreError when less
+    // than 3 s are left before it.
     compose: command("compose"),
     // The same for "Default setting"; of `form` only the lead, the start-up time and the zone
     // count.
@@ -135,27 +151,32 @@ export async function loadCore() {
     // How late a cue for the instant `cue` that fired at `now` is, or null.
     cueLate: (now, cue) => call("cue_late", [now, cue]).text ?? null,
     // What the camera's clock reads at `now`, switched on at the cue.
-    cueAfter: (zone, now) => inZone(zone, "cue_after", [now]).text,
+    cueAfter: (zone, now) => call("cue_after", [now], { zone }).text,
     // The line that says when `zone`'s offset changes within half a year, or null.
     zoneChange: (zone, now) =>
-      inZone(zone, "zone_change", [now], { zone: zone === computerZone ? systemZoneName() : zone })
-        .text ?? null,
+      call("zone_change", [now], {
+        zone,
+        "zone-name": zone === computerZone ? systemZoneName() : zone,
+      }).text ?? null,
+    // "UTC+05:45", "UTC-03:30", "UTC": an offset east of UTC in seconds, as the core names it.
+    offsetName: (seconds) => call("offset_name", [seconds]).text,
     // { message, aheadTenths? } of the check's two readings.
     checkClock: (page, stamp) => call("check_clock", [], { page, stamp }),
     // The start-up time that puts the camera right, as the form writes it, or undefined.
     correctedStartDelay: (startDelay, ahead) =>
       call("corrected_start_delay", [startDelay, ahead]).startDelay,
     // Feeds `read` a function that takes each piece of the saved-choices file and says whether
-    // more is wanted; `read` answers how it found the file. { choices: { KEY: option }, error?,
-    // line }.
+    // more is wanted; `read` answers how it found the file, { found, reason? }. { choices:
+    // { KEY: option }, error?, line }.
     async restore(read) {
       call("restore_begin");
-      const found = await read((piece) => call("restore_feed", [], piece).more);
-      return call("restore_end", [found]);
+      const { found, reason } = await read((piece) => call("restore_feed", [], piece).more);
+      return call("restore_end", [found], reasonOf(found, reason));
     },
-    // The line show writes for usercfg.txt, from the start of the file as the page read it.
-    showConfiguration: (found, start = new Uint8Array()) =>
-      call("show_configuration", [found], start).line,
+    // The line show writes for usercfg.txt, from the start of the file as the page read it:
+    // { found, bytes?, reason? }.
+    showConfiguration: ({ found, bytes = new Uint8Array(), reason }) =>
+      call("show_configuration", [found], reasonOf(found, reason) ?? bytes).line,
     writeFailure: (file, reason) => call("write_failure", [], { file, reason }).message,
   };
 }

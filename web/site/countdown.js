@@ -1,6 +1,7 @@
 // The countdown to the cue: the seconds left drawn every frame, spoken only at a few of them,
 // and the cue itself fired by a timer aimed at the wall clock's instant rather than counted
 // down, so that a slow frame or a late timer does not move it.
+import { keepAwake, letSleep } from "./awake.js";
 import { playTone } from "./tone.js";
 
 const cuePart = (id) => document.getElementById(id);
@@ -27,21 +28,28 @@ function secondsText(left) {
   return `${(Math.ceil(left / 100) / 10).toFixed(1)} s`;
 }
 
+// A short buzz beside the tone, on a phone that has one.
+const vibration = 200;
+
 export function stopCountdown() {
   if (!running) return;
   clearTimeout(running.timer);
   cancelAnimationFrame(running.frame);
   running = null;
   cuePart("cue").hidden = true;
+  letSleep("countdown");
 }
 
 // Shows the countdown to the wall clock's `at` (milliseconds since the epoch) under
 // `heading`; `late(now)` says how late a cue fired at `now` is (or nothing), `after()` gives the
-// sentence for ten seconds after the cue, `onCue` learns that the cue came.
-export function startCountdown({ at, heading, sound, late, after, onCue }) {
+// sentence for ten seconds after the cue, `onCue` learns that the cue came. `sound` gives the
+// tone and the vibration. "Write another card for this cue" is shown until `anotherBefore`.
+export function startCountdown({ at, anotherBefore, heading, sound, late, after, onCue }) {
   stopCountdown();
   const state = { at, spoken: Infinity, timer: 0, frame: 0 };
   running = state;
+  keepAwake("countdown");
+  const another = cuePart("cue-another");
   const section = cuePart("cue");
   section.classList.remove("now");
   cuePart("cue-title").textContent = heading;
@@ -56,6 +64,7 @@ export function startCountdown({ at, heading, sound, late, after, onCue }) {
     const left = at - wallClock();
     if (left <= 0) return;
     cuePart("cue-seconds").textContent = secondsText(left);
+    another.hidden = wallClock() >= anotherBefore;
     const whole = Math.ceil(left / 1000);
     if (whole < state.spoken && spokenAt.has(whole)) speak(spokenAt.get(whole));
     state.spoken = Math.min(state.spoken, whole);
@@ -78,7 +87,11 @@ export function startCountdown({ at, heading, sound, late, after, onCue }) {
   const fire = () => {
     const firedAt = wallClock();
     cancelAnimationFrame(state.frame);
-    if (sound) playTone();
+    another.hidden = true;
+    if (sound) {
+      playTone();
+      navigator.vibrate?.(vibration);
+    }
     section.classList.add("now");
     cuePart("cue-title").textContent = "Switch the camera on now";
     cuePart("cue-left").hidden = true;
@@ -86,7 +99,9 @@ export function startCountdown({ at, heading, sound, late, after, onCue }) {
     cuePart("cue-late").textContent = late(firedAt) ?? "";
     onCue?.();
     state.timer = setTimeout(() => {
-      if (running === state) cuePart("cue-after").textContent = after();
+      if (running !== state) return;
+      cuePart("cue-after").textContent = after();
+      letSleep("countdown");
     }, afterDelay);
   };
   aim();

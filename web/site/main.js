@@ -1,7 +1,7 @@
 // The page: keeps the form as the core's model has it, the clock field current, and runs the
 // two commands into the chosen card folder or as downloads. What the page knows lives in this
 // module's variables; the DOM only shows it.
-import { CoreError, Found, loadCore } from "./core.js";
+import { CoreError, loadCore } from "./core.js";
 import {
   canChooseFolder,
   chooseFolder,
@@ -65,7 +65,7 @@ async function restore(read) {
 // Save Config.txt where the caller has just restored it.
 async function showCard(savedLine) {
   const start = await readStart(folder, names.configuration, model.configurationReadLimit);
-  const lines = [core.showConfiguration(start.found, start.bytes)];
+  const lines = [core.showConfiguration(start)];
   lines.push(
     savedLine ??
       (await core.restore((take) => streamFolderFile(folder, names.savedChoices, take))).line,
@@ -89,20 +89,33 @@ const showEject = () => {
   element("eject").hidden = false;
 };
 
-// Runs a command with the files that `compose` makes of the form at this instant.
-async function run(compose) {
-  cameraClock.begin();
+// Said where the folder picker refused the folder or failed: the downloads are offered at once.
+const pickerRefused =
+  "The browser would not let the page write into that folder: choose the card itself, or " +
+  "use the downloads below.";
+
+// The command whose countdown runs, { compose, instant }: what "Write another card for this
+// cue" writes again, for the same T.
+let cueCommand = null;
+
+// Runs a command with the files that `compose` makes of the form at this instant; `again`, the
+// running cue's command, makes another card's files for its T and leaves the countdown be.
+// `before`: a line said first.
+async function run(compose, { again = null, before = "" } = {}) {
+  if (!again) cameraClock.begin();
   // The card's answer is on its way while the files are composed.
   const lookups = folder && lookUpFiles(folder, [names.configuration, names.savedChoices]);
-  const answer = compose(formFields(), wallClock());
+  const answer = compose(formFields(), wallClock(), again?.instant);
   const { files } = answer;
+  let cueLine = "For the same cue as the card before.";
+  if (!again) {
+    cueCommand = answer.cue ? { compose, instant: answer.cue.instant } : null;
+    cueLine = cameraClock.cue(answer);
+  }
   if (!folder) {
     offerDownloads(files);
     announce(
-      [
-        "Both files are ready to download. Copy them to the card's top folder.",
-        cameraClock.cue(answer),
-      ]
+      [before, "Both files are ready to download. Copy them to the card's top folder.", cueLine]
         .filter(Boolean)
         .join(" "),
     );
@@ -122,12 +135,45 @@ async function run(compose) {
     return;
   }
   const lines = await showCard();
-  announce(
-    [`Both files written to ${folder.name}.`, ...lines, cameraClock.cue(answer)]
-      .filter(Boolean)
-      .join(" "),
-  );
+  announce([`Both files written to ${folder.name}.`, ...lines, cueLine].filter(Boolean).join(" "));
   showEject();
+}
+
+// What the picker gave: { chosen }, { cancelled } by the owner, or { refused } where it refused
+// the folder or failed, in which case the page lets go of any folder it had and goes on with
+// downloads.
+async function pickFolder() {
+  try {
+    return { chosen: await chooseFolder() };
+  } catch (error) {
+    if (error.name === "AbortError") return { cancelled: true };
+    folder = null;
+    element("card").hidden = true;
+    element("restore").hidden = false;
+    return { refused: true };
+  }
+}
+
+// The next card for the running cue: its folder asked for where the page writes into folders,
+// else the downloads offered anew.
+async function anotherCard() {
+  const again = cueCommand;
+  if (!again) return;
+  let before = "";
+  if (canChooseFolder()) {
+    const { chosen, cancelled, refused } = await pickFolder();
+    if (cancelled) return;
+    if (refused) before = pickerRefused;
+    else {
+      folder = chosen;
+      withdrawDownloads();
+      element("folder-name").textContent = folder.name;
+      element("card").hidden = false;
+      element("eject").hidden = true;
+      element("restore").hidden = true;
+    }
+  }
+  await run(again.compose, { again, before });
 }
 
 // A new version of the page has taken over from the one shown: said once no command runs, and
@@ -143,7 +189,7 @@ function command(button, action) {
   button.addEventListener("click", async () => {
     running += 1;
     const form = element("settings");
-    const buttons = document.querySelectorAll(".commands button");
+    const buttons = document.querySelectorAll(".commands button, #cue-another");
     form.setAttribute("aria-busy", "true");
     for (const each of buttons) each.disabled = true;
     let focus = button;
@@ -184,24 +230,24 @@ const cameraClock = setUpCameraClock(core, { announce });
 cameraClock.start();
 command(element("create"), () => run(core.compose));
 command(element("default"), () =>
-  run((form, instant) => {
-    const answer = core.composeDefault(form, instant);
+  run((form, instant, cueInstant) => {
+    const answer = core.composeDefault(form, instant, cueInstant);
     selectDefaults();
     return answer;
   }),
 );
+command(element("cue-another"), anotherCard);
+// Said once, where the page cannot do what it does best; the downloads do the rest.
+element("no-folder").hidden = canChooseFolder();
 if (canChooseFolder()) {
   const choose = element("choose");
   choose.hidden = false;
   command(choose, async () => {
-    let chosen;
-    try {
-      chosen = await chooseFolder();
-    } catch (error) {
-      if (error.name === "AbortError") return;
-      throw error;
-    }
-    await useFolder(chosen);
+    const { chosen, cancelled, refused } = await pickFolder();
+    if (cancelled) return;
+    // Refused, the owner is not left with nothing: the files as downloads, composed now.
+    if (refused) await run(core.compose, { before: pickerRefused });
+    else await useFolder(chosen);
   });
 }
 element("restore-file").addEventListener("change", async (event) => {

@@ -15,8 +15,6 @@ function option(value, label) {
   return item;
 }
 
-const computerLabel = (instant) => `This computer's time (${zoneLabel(systemZoneName(), instant)})`;
-
 // A zone remembered from a browser that knew it, which this one may not.
 function knownHere(zone) {
   try {
@@ -28,8 +26,10 @@ function knownHere(zone) {
 }
 
 // Fills the select, selects the zone remembered from the last visit and calls `changed` with
-// the zone whenever the owner picks another.
-export function setUpZoneChoice(select, changed) {
+// the zone whenever the owner picks another. `offsetName` names an offset in seconds as the
+// core names fixed offsets ("UTC+05:45", "UTC").
+export function setUpZoneChoice(select, changed, offsetName) {
+  const label = (zone, instant) => zoneLabel(zone, instant, offsetName);
   const stored = recall("zone");
   const remembered =
     stored && (stored === utc || knownHere(stored)) ? currentName(stored) : computerZone;
@@ -42,8 +42,8 @@ export function setUpZoneChoice(select, changed) {
   let listed = false;
   const labelFirst = () => {
     const now = Date.now();
-    computer.textContent = computerLabel(now);
-    for (const item of first.slice(1)) item.textContent = zoneLabel(item.value, now);
+    computer.textContent = `This computer's time (${label(systemZoneName(), now)})`;
+    for (const item of first.slice(1)) item.textContent = label(item.value, now);
   };
   const listAll = () => {
     if (listed) return;
@@ -54,7 +54,7 @@ export function setUpZoneChoice(select, changed) {
     select.replaceChildren(
       first[0],
       first[1],
-      ...knownZones().map((zone) => option(zone, zoneLabel(zone, now))),
+      ...knownZones().map((zone) => option(zone, label(zone, now))),
     );
     select.value = chosen;
   };

@@ -49,12 +49,16 @@ function formatOf(zone, options) {
   return format;
 }
 
-// The zone's offset from UTC at `instant` (milliseconds since the epoch), as "UTC+05:45".
-export function offsetText(zone, instant) {
+// The zone's offset from UTC at `instant` (milliseconds since the epoch), in seconds east of
+// UTC; the core names it.
+export function offsetSeconds(zone, instant) {
   const name = formatOf(zone, "offset")
     .formatToParts(instant)
     .find((part) => part.type === "timeZoneName").value;
-  return name === "GMT" ? "UTC+00:00" : name.replace("GMT", "UTC");
+  const [, sign, hours, minutes, seconds] =
+    /^GMT(?:([+-])(\d{2}):(\d{2})(?::(\d{2}))?)?$/.exec(name) ?? [];
+  const size = Number(hours ?? 0) * 3600 + Number(minutes ?? 0) * 60 + Number(seconds ?? 0);
+  return sign === "-" ? -size : size;
 }
 
 // The wall time that `zone` shows at `instant` (milliseconds since the epoch): year, month,
@@ -79,4 +83,6 @@ export function wallTime(zone, instant) {
   );
 }
 
-export const zoneLabel = (zone, instant) => `${zone}, ${offsetText(zone, instant)}`;
+// "Asia/Kathmandu, UTC+05:45": the zone with its offset at `instant`, named by `offsetName`.
+export const zoneLabel = (zone, instant, offsetName) =>
+  `${zone}, ${offsetName(offsetSeconds(zone, instant))}`;

@@ -26,10 +26,13 @@ export async function launch() {
   };
 }
 
-// The picker's stand-in: the folder "card" of the origin-private file system, which has the
-// same handles as a folder the user picks. `window.zedCardFaults` makes chosen calls of chosen
-// files fail with a DOMException of that name, `window.zedCardLog` records what was written and
-// `window.zedCardReads` what was read; a promise in `window.zedCardHold` holds every write.
+// The picker's stand-in: the folder "card" of the origin-private file system (or the one that
+// `window.zedCardFolder` names), which has the same handles as a folder the user picks.
+// `window.zedCardFaults` makes chosen calls of chosen files fail with a DOMException of that
+// name, `window.zedCardLog` records what was written and `window.zedCardReads` what was read; a
+// promise in `window.zedCardHold` holds every write. `window.zedPickerFault` makes the picker
+// itself fail with a DOMException of that name, `window.zedPickerGrant` answers the folder's
+// queryPermission for writing.
 function standInPicker() {
   const fail = (name) => Promise.reject(new DOMException(`${name} in the test's stand-in`, name));
   const wrapFile = (handle) => ({
@@ -58,16 +61,45 @@ function standInPicker() {
     },
   });
   window.showDirectoryPicker = async () => {
+    if (window.zedPickerFault) return fail(window.zedPickerFault);
     const root = await navigator.storage.getDirectory();
-    const card = await root.getDirectoryHandle("card", { create: true });
-    if (!window.zedCardFaults && !window.zedCardLog && !window.zedCardReads) return card;
+    const card = await root.getDirectoryHandle(window.zedCardFolder ?? "card", { create: true });
+    if (!window.zedCardFaults && !window.zedCardLog && !window.zedCardReads && !window.zedPickerGrant)
+      return card;
     return {
       kind: "directory",
       name: card.name,
+      queryPermission: async () => window.zedPickerGrant ?? "granted",
       getFileHandle: async (name, options) => wrapFile(await card.getFileHandle(name, options)),
       removeEntry: (name, options) => card.removeEntry(name, options),
     };
   };
+}
+
+// Stand-ins for a phone's screen wake lock and vibration, run in the page: `window.zedAwake`
+// records "lock N" and "release N" as the page takes and gives back each lock, `window.zedBuzz`
+// every vibration; with `window.zedAwakeRefused` set, each request is refused as a browser
+// refuses it.
+export function standInPhone() {
+  window.zedAwake = [];
+  window.zedBuzz = [];
+  let locks = 0;
+  const request = async (type) => {
+    if (window.zedAwakeRefused) throw new DOMException("refused in the test's stand-in", "NotAllowedError");
+    const number = ++locks;
+    window.zedAwake.push(`lock ${number}`);
+    const sentinel = new EventTarget();
+    Object.assign(sentinel, { type, released: false, async release() {
+      if (sentinel.released) return;
+      sentinel.released = true;
+      window.zedAwake.push(`release ${number}`);
+      sentinel.dispatchEvent(new Event("release"));
+    } });
+    return sentinel;
+  };
+  Object.defineProperty(navigator, "wakeLock", { configurable: true, value: { request } });
+  Object.defineProperty(navigator, "vibrate", { configurable: true,
+    value: (pattern) => window.zedBuzz.push(pattern) > 0 });
 }
 
 // The page's clock: local date and time [y, m, d, h, n, s], or an instant (milliseconds since
@@ -159,16 +191,16 @@ export async function seedCard(page, files) {
   }, Object.entries(files).map(([name, bytes]) => [name, bytes === null ? null : [...bytes]]));
 }
 
-export async function readCard(page) {
-  const entries = await page.evaluate(async () => {
+export async function readCard(page, folder = "card") {
+  const entries = await page.evaluate(async (name) => {
     const root = await navigator.storage.getDirectory();
-    const card = await root.getDirectoryHandle("card", { create: true });
+    const card = await root.getDirectoryHandle(name, { create: true });
     const files = {};
     for await (const [name, handle] of card.entries())
       files[name] = handle.kind === "file"
         ? [...new Uint8Array(await (await handle.getFile()).arrayBuffer())] : "folder";
     return files;
-  });
+  }, folder);
   return Object.fromEntries(Object.entries(entries).map(([name, bytes]) =>
     [name, bytes === "folder" ? bytes : Buffer.from(bytes)]));
 }
