@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "cli/Help.h"
@@ -33,7 +34,19 @@ struct Values {
   std::vector<std::string> given;
 };
 
-void AddValueOption(CLI::App& command, Values& values) {
+// True when an argument is the option `name`, alone or as "name=value".
+bool Names(const std::vector<std::string>& arguments, std::string_view name) {
+  return std::any_of(arguments.begin(), arguments.end(), [&](const std::string& argument) {
+    return argument.starts_with(name) &&
+           (argument.size() == name.size() || argument[name.size()] == '=');
+  });
+}
+
+// Only an option that the arguments name can be parsed, so only such a one is made known to the
+// library: each costs it more than the rest of a write's own work.
+void AddValueOption(CLI::App& command, Values& values, const std::vector<std::string>& arguments) {
+  if (!Names(arguments, values.name))
+    return;
   command.add_option(values.name, values.given)
       ->expected(0, 1)
       ->allow_extra_args(false)
@@ -156,16 +169,16 @@ struct CommandOptions {
   }
 };
 
-void AddChoiceOptions(CommandOptions& options) {
+void AddChoiceOptions(CommandOptions& options, const std::vector<std::string>& arguments) {
   for (auto& values : options.choices)
-    AddValueOption(*options.app, values);
+    AddValueOption(*options.app, values, arguments);
 }
 
-void AddClockOptions(CommandOptions& options) {
-  AddValueOption(*options.app, options.lead);
-  AddValueOption(*options.app, options.at);
-  AddValueOption(*options.app, options.zone);
-  AddValueOption(*options.app, options.startDelay);
+void AddClockOptions(CommandOptions& options, const std::vector<std::string>& arguments) {
+  AddValueOption(*options.app, options.lead, arguments);
+  AddValueOption(*options.app, options.at, arguments);
+  AddValueOption(*options.app, options.zone, arguments);
+  AddValueOption(*options.app, options.startDelay, arguments);
   options.app->add_flag("--cue", options.cue);
 }
 
@@ -257,23 +270,29 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments,
   app.set_version_flag("--version", VersionText());
   app.require_subcommand(0, 1);
 
+  // Likewise a command only when its name is among the arguments: one not named cannot be the
+  // one parsed.
+  const auto named = [&](std::string_view name) {
+    return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
+  };
   CommandOptions write, defaults, show;
-  write.app = app.add_subcommand("write");
-  defaults.app = app.add_subcommand("default");
-  show.app = app.add_subcommand("show");
-  AddChoiceOptions(write);
-  // Known to default only so that the error can say why they are refused.
-  AddChoiceOptions(defaults);
-  AddClockOptions(write);
-  AddClockOptions(defaults);
-  for (auto* options : {&write, &defaults, &show}) {
+  for (auto [options, name] :
+       {std::pair{&write, "write"}, std::pair{&defaults, "default"}, std::pair{&show, "show"}}) {
+    if (!named(name))
+      continue;
+    options->app = app.add_subcommand(name);
+    if (options != &show) {
+      AddChoiceOptions(*options, arguments); // known to default only so that the error can say why
+      AddClockOptions(*options, arguments);
+    }
     options->app->add_flag("--cards", options->cards);
     options->app->add_option("FOLDER", options->folders);
   }
   // Folders are taken only to be refused in words of their own.
   std::vector<std::string> cardsFolders;
-  auto* cards = app.add_subcommand("cards");
-  cards->add_option("FOLDER", cardsFolders);
+  auto* cards = named("cards") ? app.add_subcommand("cards") : nullptr;
+  if (cards)
+    cards->add_option("FOLDER", cardsFolders);
 
   const std::vector<std::string> given = arguments;
   // The library takes the arguments from the back of the list.
@@ -291,13 +310,14 @@ std::variant<Request, Reply> ParseArguments(std::vector<std::string> arguments,
   }
 
   try {
-    if (write.app->parsed())
+    const auto parsed = [](const CLI::App* command) { return command && command->parsed(); };
+    if (parsed(write.app))
       return RequestOf(Command::Write, write, std::move(afterEnd));
-    if (defaults.app->parsed())
+    if (parsed(defaults.app))
       return RequestOf(Command::Default, defaults, std::move(afterEnd));
-    if (show.app->parsed())
+    if (parsed(show.app))
       return RequestOf(Command::Show, show, std::move(afterEnd));
-    if (cards->parsed()) {
+    if (parsed(cards)) {
       cardsFolders.insert(cardsFolders.end(), afterEnd.begin(), afterEnd.end());
       if (!cardsFolders.empty())
         throw UsageError("cards takes no FOLDER: " + Quoted(cardsFolders.front()));

@@ -48,22 +48,39 @@ ScopedCardSystem::~ScopedCardSystem() {
   current = previous_;
 }
 
+std::optional<CardPlace> CardSystem::PlaceOf(const std::string& folder) {
+  return CardHolding(folder, MountedCards());
+}
+
+std::optional<bool> PlaceOnMount(std::string_view resolvedFolder, std::string_view mountPoint) {
+  const std::string_view path = WithoutTrailingSeparators(resolvedFolder);
+  const std::string_view mount = WithoutTrailingSeparators(mountPoint);
+  if (SameName(path, mount))
+    return true;
+  if (path.size() > mount.size() && settings::IsPathSeparator(path[mount.size()]) &&
+      SameName(path.substr(0, mount.size()), mount))
+    return false;
+  return std::nullopt;
+}
+
 std::optional<CardPlace> CardHolding(const std::string& folder, const std::vector<Card>& cards) {
   const std::string resolved = ResolvedFolder(folder);
   if (resolved.empty())
     return std::nullopt;
-  const std::string_view path = WithoutTrailingSeparators(resolved);
+  return ResolvedCardHolding(resolved, cards);
+}
+
+std::optional<CardPlace> ResolvedCardHolding(std::string_view resolvedFolder,
+                                             const std::vector<Card>& cards) {
   std::optional<CardPlace> place;
   std::size_t longest = 0;
   for (const auto& card : cards) {
-    const std::string_view mount = WithoutTrailingSeparators(card.mountPoint);
-    if (place && mount.size() <= longest)
+    const std::size_t length = WithoutTrailingSeparators(card.mountPoint).size();
+    if (place && length <= longest)
       continue;
-    const bool top = SameName(path, mount);
-    if (top || (path.size() > mount.size() && settings::IsPathSeparator(path[mount.size()]) &&
-                SameName(path.substr(0, mount.size()), mount))) {
-      place = CardPlace{card, top};
-      longest = mount.size();
+    if (const auto top = PlaceOnMount(resolvedFolder, card.mountPoint)) {
+      place = CardPlace{card, *top};
+      longest = length;
     }
   }
   return place;

@@ -127,9 +127,11 @@ bool HoldsWhatWasWritten(const Written& written, Printer& printer) {
 }
 
 // The camera reads only the top folder of its card, but a subfolder may be meant (a copy kept
-// for later), so it is written all the same.
-void WarnOffTop(const std::string& folder, const std::vector<Card>& cards, Printer& printer) {
-  const auto place = CardHolding(folder, cards);
+// for later), so it is written all the same. With --cards the cards are known already; for a
+// folder given, only the mounts that can hold it are looked at.
+void WarnOffTop(const std::string& folder, const Request& request, const std::vector<Card>& cards,
+                Printer& printer) {
+  const auto place = request.cards ? CardHolding(folder, cards) : CurrentCards().PlaceOf(folder);
   if (place && !place->top)
     printer.Error("warning: " + Shown(folder) + " is not the top folder of its card " +
                   place->card.mountPoint + "; the camera reads the top folder");
@@ -182,7 +184,7 @@ int Run(const Request& request, Printer& printer) {
   if (request.command == Command::Cards)
     return ListCards(printer);
   const bool writes = request.command != Command::Show;
-  const auto cards = request.cards || writes ? CurrentCards().MountedCards() : std::vector<Card>();
+  const auto cards = request.cards ? CurrentCards().MountedCards() : std::vector<Card>();
   std::vector<std::string> folders = request.folders;
   if (request.cards) {
     if (cards.empty()) {
@@ -206,7 +208,7 @@ int Run(const Request& request, Printer& printer) {
     }
     try {
       if (writes) {
-        WarnOffTop(folder, cards, printer);
+        WarnOffTop(folder, request, cards, printer);
         const auto setting = clock.Setting();
         const rtl::HeldInterruptions held;
         written.push_back({folder, request.command == Command::Default

@@ -1,6 +1,7 @@
-// zedcfg write against the minimal C program that writes the same two files: each started as a
-// process into a folder of its own, taking turns, timed from just before the start to the end
-// of the process. Prints the medians as "key value" lines for scripts/bench.
+// zedcfg write against the minimal C program that writes the same two files, once as it does
+// for a card (synced and read back) and once with the temporary file, flush and rename alone:
+// each started as a process into a folder of its own, taking turns, timed from just before the
+// start to the end of the process. Prints the medians as "key value" lines for scripts/bench.
 //
 //   cli_command_times RUNS FOLDER ZEDCFG MINIMAL
 #include <fcntl.h>
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
        {zedcfg, "write", "--video-size", "1080p30", "--quality", "super-fine", "--flicker", "50hz",
         "--color", "natural", "--time-stamp", "enable", (root / "choices").string()},
        {}},
+      {"cli_minimal_read_back_ms", {minimal, "--read-back", (root / "read-back").string()}, {}},
       {"cli_minimal_ms", {minimal, (root / "minimal").string()}, {}},
   };
   for (const auto& command : commands)

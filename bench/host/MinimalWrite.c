@@ -1,6 +1,13 @@
 /* The baseline of zedcfg write: a plain C program that writes the same two files into a folder
    in the same way, each to a new temporary file that is flushed to the device and then takes
-   the file's place. It knows the bytes of the default choices and nothing else. */
+   the file's place. It knows the bytes of the default choices and nothing else.
+
+     bench_minimal_write [--read-back] FOLDER
+
+   With --read-back it also does the rest of what a write of zedcfg must do for a card: the
+   folder's file system synced as a whole once both files are in place, then each file read
+   back past the cache (its cached pages dropped first) and held against what was written. */
+#define _GNU_SOURCE
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
@@ -23,8 +30,33 @@ static int write_whole(const char* folder, const char* name, const char* text) {
   return 0;
 }
 
+static int sync_folder(const char* folder) {
+  const int descriptor = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0)
+    return 1;
+  const int failed = syncfs(descriptor) != 0;
+  return close(descriptor) != 0 || failed;
+}
+
+/* 0 when the file holds exactly `text`. */
+static int read_back(const char* folder, const char* name, const char* text) {
+  char path[4096], bytes[4096];
+  snprintf(path, sizeof path, "%s/%s", folder, name);
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  if (file < 0)
+    return 1;
+  posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
+  size_t length = 0;
+  ssize_t count;
+  while ((count = read(file, bytes + length, sizeof bytes - length)) > 0)
+    length += (size_t)count;
+  close(file);
+  return count < 0 || length != strlen(text) || memcmp(bytes, text, length) != 0;
+}
+
 int main(int argc, char** argv) {
-  const char* folder = argc > 1 ? argv[1] : ".";
+  const int check = argc > 1 && strcmp(argv[1], "--read-back") == 0;
+  const char* folder = argc > 1 + check ? argv[1 + check] : ".";
   const time_t now = time(NULL);
   struct tm local;
   localtime_r(&now, &local);
@@ -38,6 +70,9 @@ int main(int argc, char** argv) {
   const char* saved = "VideoSize=1\r\nVideoQuality=0\r\nColor=0\r\nFlicker=0\r\nTimeStamp=1";
   if (write_whole(folder, "usercfg.txt", configuration) ||
       write_whole(folder, "Save Config.txt", saved))
+    return 1;
+  if (check && (sync_folder(folder) || read_back(folder, "usercfg.txt", configuration) ||
+                read_back(folder, "Save Config.txt", saved)))
     return 1;
   printf("%s: written\n", folder);
   return 0;

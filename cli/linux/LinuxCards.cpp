@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -125,8 +125,27 @@ struct BlockDevice {
   std::string name;
 };
 
+// The folder a link of /sys/dev/block leads to: its target, "../../devices/...", taken from the
+// link's own folder. sysfs has no further links on the way to a block device, so one readlink
+// does what a realpath of every part of the name would.
+std::string SysfsLinkTarget(const std::string& folder, const std::string& name) {
+  char target[PATH_MAX];
+  const ssize_t size = ::readlink((folder + "/" + name).c_str(), target, sizeof target - 1);
+  if (size <= 0)
+    return {};
+  std::string_view rest(target, static_cast<std::size_t>(size));
+  if (rest.starts_with("/"))
+    return std::string(rest);
+  std::string path = folder;
+  while (rest.starts_with("../")) {
+    rest.remove_prefix(3);
+    path = Parent(path);
+  }
+  return path + "/" + std::string(rest);
+}
+
 std::optional<BlockDevice> BlockDeviceOf(const std::string& root, const std::string& device) {
-  const std::string folder = ResolvedFolder(root + "sys/dev/block/" + device);
+  const std::string folder = SysfsLinkTarget(root + "sys/dev/block", device);
   if (folder.empty())
     return std::nullopt;
   const bool partition = ::access((folder + "/partition").c_str(), F_OK) == 0;
@@ -148,14 +167,19 @@ bool IsRemovable(const BlockDevice& device) {
 
 std::vector<MountLine> ParseMountTable(const std::string& table) {
   std::vector<MountLine> mounts;
-  std::istringstream lines(table);
-  for (std::string line; std::getline(lines, line);)
-    if (auto mount = ParseMountLine(line))
+  std::string_view lines(table);
+  while (!lines.empty()) {
+    const auto end = std::min(lines.find('\n'), lines.size());
+    if (auto mount = ParseMountLine(std::string(lines.substr(0, end))))
       mounts.push_back(std::move(*mount));
+    lines.remove_prefix(std::min(end + 1, lines.size()));
+  }
   return mounts;
 }
 
 std::string UnescapedMountField(const std::string& field) {
+  if (field.find('\\') == std::string::npos)
+    return field;
   static constexpr std::pair<std::string_view, char> kEscapes[] = {
       {"\\040", ' '}, {"\\011", '\t'}, {"\\012", '\n'}, {"\\134", '\\'}};
   std::string text;
@@ -173,37 +197,67 @@ std::string UnescapedMountField(const std::string& field) {
   return text;
 }
 
-std::vector<Card> LinuxCards(const std::string& root) {
+namespace {
+
+// The cards among the mounts that `wanted` takes, with their labels and sizes when `details`.
+// Only a mount that is wanted has its device looked at (the system's root apart).
+std::vector<Card> CardsAmong(const std::string& root,
+                             const std::function<bool(const std::string&)>& wanted, bool details) {
   std::vector<Card> cards;
   const auto table = ReadSmallFile(root + "proc/self/mountinfo");
   if (!table)
     return cards;
   const std::vector<MountLine> mounts = ParseMountTable(*table);
   // A system started from a stick is on a removable disk: none of that disk is a card.
-  std::string systemDisk;
+  std::string systemDisk, systemDevice;
   for (const auto& mount : mounts)
     if (mount.mountPoint == "/")
-      if (const auto device = BlockDeviceOf(root, mount.device))
+      if (const auto device = BlockDeviceOf(root, mount.device)) {
         systemDisk = device->disk;
+        systemDevice = mount.device;
+      }
 
-  std::set<std::string> seen;
+  // A folder of a card mounted again elsewhere is that card once more, not another. A device
+  // is a card or not wherever it is mounted, so a mount again is told from the table alone.
+  std::vector<std::string_view> seen;
   for (const auto& mount : mounts) {
-    // A folder of a card mounted again elsewhere is that card once more, not another.
-    if (mount.root != "/" || seen.count(mount.device))
+    if (mount.root != "/")
+      continue;
+    const bool again = std::find(seen.begin(), seen.end(), mount.device) != seen.end();
+    seen.push_back(mount.device);
+    if (again || mount.device == systemDevice || !wanted(mount.mountPoint))
       continue;
     const auto device = BlockDeviceOf(root, mount.device);
     if (!device || device->disk == systemDisk || !IsRemovable(*device))
       continue;
-    seen.insert(mount.device);
-    Card card{mount.mountPoint, mount.fileSystem, 0, 0, LabelOf(root, device->name)};
-    struct statvfs space {};
-    if (::statvfs(card.mountPoint.c_str(), &space) == 0) {
-      card.size = static_cast<std::uint64_t>(space.f_blocks) * space.f_frsize;
-      card.free = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+    Card card{mount.mountPoint, mount.fileSystem, 0, 0, {}};
+    if (details) {
+      card.label = LabelOf(root, device->name);
+      struct statvfs space {};
+      if (::statvfs(card.mountPoint.c_str(), &space) == 0) {
+        card.size = static_cast<std::uint64_t>(space.f_blocks) * space.f_frsize;
+        card.free = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+      }
     }
     cards.push_back(std::move(card));
   }
   return cards;
+}
+
+} // namespace
+
+std::vector<Card> LinuxCards(const std::string& root) {
+  return CardsAmong(
+      root, [](const std::string&) { return true; }, true);
+}
+
+std::vector<Card> LinuxCardsHolding(const std::string& root, const std::string& resolvedFolder) {
+  return CardsAmong(
+      root,
+      [&](const std::string& mountPoint) {
+        return PlaceOnMount(resolvedFolder, mountPoint).has_value();
+      },
+      false);
 }
 
 } // namespace cli

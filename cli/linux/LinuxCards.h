@@ -15,6 +15,11 @@ namespace cli {
 // where its device can be read (see FatLabel).
 std::vector<Card> LinuxCards(const std::string& root);
 
+// The cards of LinuxCards that the resolved folder lies on (at most the ones of its own mount
+// and the mounts above it), without their labels, sizes and free space: where a folder lies,
+// from a look at the devices of those mounts alone.
+std::vector<Card> LinuxCardsHolding(const std::string& root, const std::string& resolvedFolder);
+
 // A line of /proc/self/mountinfo, its fields unescaped.
 struct MountLine {
   std::string device; // "8:17"

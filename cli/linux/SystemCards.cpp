@@ -19,6 +19,13 @@ class LinuxCardSystem final : public CardSystem {
 public:
   std::vector<Card> MountedCards() override { return LinuxCards("/"); }
 
+  std::optional<CardPlace> PlaceOf(const std::string& folder) override {
+    const std::string resolved = ResolvedFolder(folder);
+    if (resolved.empty())
+      return std::nullopt;
+    return ResolvedCardHolding(resolved, LinuxCardsHolding("/", resolved));
+  }
+
   // The pages that the file's write left in the cache are dropped before it is read, so that
   // the read goes to the card. Only pages already written back can be dropped: the write has
   // flushed the file before this.

@@ -549,6 +549,34 @@ TEST_F(LinuxMounts, AreWhatWriteCardsWrites) {
       << listing.out;
 }
 
+// What a write asks of every folder, from the mounts that can hold it alone, is what the whole
+// list of cards says: for the top and a folder below it of every mount of the fixture, and the
+// system's root.
+TEST_F(LinuxMounts, HoldAFolderAsTheWholeListSaysFromItsOwnMountsAlone) {
+  const auto all = cli::LinuxCards(root_.string() + "/");
+  std::vector<std::string> folders = {"/", "/usr"};
+  for (const auto& mount : kMounts) {
+    const auto point = MountPoint(root_, mount);
+    fs::create_directories(fs::path(point) / "DCIM");
+    folders.push_back(point);
+    folders.push_back(point + "/DCIM");
+  }
+  int onCards = 0;
+  for (const auto& folder : folders) {
+    const auto expected = cli::CardHolding(folder, all);
+    const auto found = cli::ResolvedCardHolding(
+        folder, cli::LinuxCardsHolding(root_.string() + "/", cli::ResolvedFolder(folder)));
+    ASSERT_EQ(found.has_value(), expected.has_value()) << folder;
+    if (!found)
+      continue;
+    ++onCards;
+    EXPECT_EQ(found->card.mountPoint, expected->card.mountPoint) << folder;
+    EXPECT_EQ(found->top, expected->top) << folder;
+  }
+  // The four cards, each at its top and below it.
+  EXPECT_EQ(onCards, 8);
+}
+
 TEST(LinuxMountTable, UnescapesItsOctalEscapes) {
   const std::pair<const char*, const char*> cases[] = {
       {"/media/card", "/media/card"},

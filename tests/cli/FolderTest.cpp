@@ -92,6 +92,21 @@ TEST_F(ZedcfgFolders, WritesIntoTheFolderNamedNotIntoALookAlike) {
   EXPECT_EQ(EntriesIn(Utf8Path(lookAlike)), std::vector<std::string>{});
 }
 
+// A folder may be named like a command, or like an option that the command takes: after the
+// command, the one is a folder, and after "--", the other too.
+TEST_F(ZedcfgFolders, NamedLikeACommandOrAnOptionAreFolders) {
+  const std::vector<std::string> folders = {"write", "default", "show", "cards", "--lead"};
+  for (const auto& folder : folders)
+    fs::create_directory(folder);
+  const auto run =
+      Run(Join({"write", "--at", kAt, "default", "show", "write", "cards", "--"}, {"--lead"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const auto& folder : folders)
+    ExpectCard(folder, kDefaultLines, kDateTime);
+  EXPECT_EQ(Run({"show", "write", "--", "--lead"}).status, 0);
+}
+
 // The test's own file calls need the long form of such a path on Windows; even so, the C
 // runtime under them lists no such folder, so the test reads the files it expects by name.
 fs::path LongForm(const fs::path& path) {
