@@ -10,6 +10,7 @@
 
 #include "cli/Help.h"
 #include "cli/Messages.h"
+#include "cli/TerminalText.h"
 #include "rtl/Calendar.h"
 #include "rtl/Exception.h"
 #include "rtl/SystemClock.h"
@@ -245,8 +246,9 @@ std::string Unexpected(const std::vector<std::string>& given, const CLI::App& ap
   return Say("cli.error.optionsFollow", {{"option", option}});
 }
 
+// The message may quote an argument, which a script can have taken from a card's folder names.
 Reply UsageReply(const std::string& message) {
-  return {kUsageError, "zedcfg: " + message + "\n" + UsageLine() + "\n"};
+  return {kUsageError, "zedcfg: " + TerminalText(message) + "\n" + UsageLine() + "\n"};
 }
 
 } // namespace

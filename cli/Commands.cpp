@@ -13,6 +13,7 @@
 #include "cli/Messages.h"
 #include "rtl/Exception.h"
 #include "rtl/File.h"
+#include "rtl/HeldInterruptions.h"
 #include "rtl/SysError.h"
 #include "rtl/SystemClock.h"
 #include "settings/CameraClock.h"
@@ -23,6 +24,7 @@
 #include "settings/ErrorTexts.h"
 #include "settings/FolderPath.h"
 #include "settings/RestoreSavedChoices.h"
+#include "settings/TemporaryFile.h"
 
 namespace cli {
 
@@ -185,6 +187,9 @@ bool Show(const std::string& folder, Printer& printer) {
       [&] { return settings::ReadSavedChoicesLines(SavedChoicesPath(folder)); }, holder,
       ReportMessages());
   printer.Line(second.line);
+  for (const auto& left : settings::LeftTemporaryFiles(folder))
+    printer.Line(left + ": left by a write that did not end; the next write or default here "
+                        "removes it");
   return first.good && second.good;
 }
 
@@ -232,6 +237,7 @@ int Run(const Request& request, Printer& printer) {
       if (writes) {
         WarnOffTop(folder, request, cards, printer);
         const auto setting = clock.Setting();
+        const rtl::HeldInterruptions held;
         written.push_back({folder, request.command == Command::Default
                                        ? WriteDefault(folder, setting.fields, printer)
                                        : Write(request, folder, setting.fields, printer)});
@@ -243,6 +249,9 @@ int Run(const Request& request, Printer& printer) {
       printer.Error(ErrorLine(error));
       status = 1;
     }
+    // Asked to end while a folder was written: that folder is whole, the next is not begun.
+    if (const auto interrupted = rtl::HeldInterruptionStatus())
+      return *interrupted;
   }
 
   // Read back once all writes are done, so that each card is judged by what reached it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/Messages.h"
+#include "cli/TerminalText.h"
 #include "settings/ErrorTexts.h"
 
 namespace cli {
@@ -14,11 +15,11 @@ void Printer::Text(Stream stream, std::string_view text) {
 }
 
 void Printer::Line(std::string_view line) {
-  Text(Stream::Out, std::string(line) + '\n');
+  Text(Stream::Out, TerminalText(line) + '\n');
 }
 
 void Printer::Error(std::string_view message) {
-  Text(Stream::Err, "zedcfg: " + std::string(message) + '\n');
+  Text(Stream::Err, "zedcfg: " + TerminalText(message) + '\n');
 }
 
 int Printer::Finish(int status) {

@@ -15,7 +15,9 @@ public:
 
   // `text` as it is, on standard output or standard error.
   void Text(Stream stream, std::string_view text);
-  // One line of the report, on standard output.
+  // One line of the report, on standard output. It and Error carry names and texts from
+  // outside (labels, mount points, folders, the system's reasons): each goes through
+  // TerminalText.
   void Line(std::string_view line);
   // "zedcfg: <message>", on standard error.
   void Error(std::string_view message);

@@ -31,6 +31,7 @@ public:
   rtl::FileAttributes Attributes(const std::string& name) override;
   // The one file lives in the working folder, which is always there.
   bool ReadableFolder(const std::string&) override { return true; }
+  std::vector<std::string> RegularFiles(const std::string&) override { return {}; }
   int LastError() override { return lastError_; }
   // A read-only memory has nothing to wait for.
   void Wait(std::chrono::milliseconds) override {}

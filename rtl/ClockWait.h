@@ -18,4 +18,8 @@ public:
   bool Until(long long deadline);
 };
 
+// Test seam: `beforeWait` is called in each pass of Until after it has looked for Ctrl-C and right
+// before it waits, the moment at which a Ctrl-C must not be lost; nullptr for none.
+void SetClockWaitProbe(void (*beforeWait)());
+
 } // namespace rtl

@@ -88,6 +88,13 @@ public:
   EWriteError(std::string_view name, std::string_view reason);
 };
 
+// "Cannot read the time zone <name>. <reason>" (ZoneErrorText); the subject is the zone's name,
+// empty for the computer's own zone.
+class EZoneError : public EOSError {
+public:
+  EZoneError(std::string_view name, int code);
+};
+
 class EReadError : public Exception {
 public:
   using Exception::Exception;

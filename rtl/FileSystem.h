@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rtl {
 
@@ -30,7 +31,10 @@ public:
   // Anything else of that name (a directory, a pipe, a device) fails at once.
   virtual FileHandle OpenRead(const std::string& name) = 0;
   // Opens an existing regular file for writing from its start, shared with no one. Creates
-  // nothing and changes no byte by itself; anything but a regular file fails at once.
+  // nothing and changes no byte by itself; anything but a regular file fails at once, and so
+  // does a file that is not only this folder's: a symbolic link (or other reparse point) to a
+  // file elsewhere, or a file with more than one name (a hard link), whose other names would
+  // change with it.
   virtual FileHandle OpenWrite(const std::string& name) = 0;
   virtual int Read(FileHandle file, void* buffer, int count) = 0; // bytes read, -1 on error
   virtual int Write(FileHandle file, const void* buffer, int count) = 0;
@@ -48,6 +52,9 @@ public:
   virtual FileAttributes Attributes(const std::string& name) = 0;
   // True for a folder whose entries can be read; the empty name is the working folder.
   virtual bool ReadableFolder(const std::string& name) = 0;
+  // The names of the regular files in `folder` (no link, no folder, no device), in the
+  // system's order; none where it cannot be read.
+  virtual std::vector<std::string> RegularFiles(const std::string& folder) = 0;
   virtual int LastError() = 0;
   // Lets time pass before a call is tried again; file systems of tests let none pass.
   virtual void Wait(std::chrono::milliseconds time) = 0;

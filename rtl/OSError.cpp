@@ -4,6 +4,7 @@
 
 #include "rtl/Format.h"
 #include "rtl/SysError.h"
+#include "rtl/TimeZone.h"
 
 namespace rtl {
 
@@ -56,5 +57,8 @@ EWriteError::EWriteError(std::string_view name, int code)
 
 EWriteError::EWriteError(std::string_view name, std::string_view reason)
     : EOSError(FormatText("Cannot write file %s", name), reason, std::string(name)) {}
+
+EZoneError::EZoneError(std::string_view name, int code)
+    : EOSError(ZoneErrorText(name), code, std::string(name)) {}
 
 } // namespace rtl

@@ -49,6 +49,11 @@ std::optional<int> FixedOffsetOf(std::string_view name) {
   return name[0] == '-' ? -offset : offset;
 }
 
+std::string ZoneErrorText(std::string_view name) {
+  return name.empty() ? std::string("Cannot read the time zone of this computer")
+                      : "Cannot read the time zone " + std::string(name);
+}
+
 std::string OffsetName(int offsetSeconds) {
   if (offsetSeconds == 0)
     return "UTC";

@@ -14,9 +14,13 @@ namespace rtl {
 class TimeZone {
 public:
   virtual ~TimeZone() = default;
-  // Seconds east of UTC that the zone's clocks show at `instant`.
+  // Seconds east of UTC that the zone's clocks show at `instant`. A system's zone that cannot
+  // tell throws EZoneError "Cannot read the time zone <name>. <reason>" (see ZoneErrorText).
   virtual int OffsetAt(UnixSeconds instant) const = 0;
 };
+
+// "Cannot read the time zone Asia/Kathmandu"; for the empty name, the computer's own zone.
+std::string ZoneErrorText(std::string_view name);
 
 // Offsets run from UTC-12:00 to UTC+14:00 in the zone database; a day either side is room
 // enough for any zone's change of offset.

@@ -21,7 +21,7 @@ ZED_RUN_PACKAGES=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick)
 # The test steps beyond building and running: format, sanitizers, valgrind, fuzzing, packaging;
 # the card images of zedcfg's label tests. The fuzzers also need clang's runtime, whose package
 # depends on the clang installed: see zed_clang_runtime_package.
-ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev shellcheck lintian dosfstools exfatprogs)
+ZED_TEST_PACKAGES=(clang-format clang valgrind dpkg-dev shellcheck lintian dosfstools exfatprogs strace)
 # Packing a release (cpack's package needs dpkg-shlibdeps) and reading its files back.
 ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 # The page: the core as WebAssembly and node for the build's own tools; for its tests the
@@ -98,11 +98,14 @@ _zed_as_root() {
   if [[ $EUID -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
 
+# On a fresh desktop the system's own updates hold the package manager's lock for minutes at
+# first boot: apt-get waits for it (up to ZED_APT_LOCK_WAIT seconds) instead of failing at once.
 _zed_apt() {
   local log
   log="$(mktemp)"
   if ! _zed_as_root env DEBIAN_FRONTEND=noninteractive apt-get -q -y \
-    -o Dpkg::Use-Pty=0 "$@" </dev/null >"$log" 2>&1; then
+    -o Dpkg::Use-Pty=0 -o DPkg::Lock::Timeout="${ZED_APT_LOCK_WAIT:-900}" "$@" \
+    </dev/null >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
     zed_die "apt-get $1 failed"

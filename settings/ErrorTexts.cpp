@@ -74,6 +74,14 @@ std::string ErrorText(const rtl::Exception& error, const texts::Catalog& catalog
     return FileError(catalog, "core.error.openFile", file, why(open->Why()));
   if (const auto* read = dynamic_cast<const rtl::EReadError*>(&error))
     return FileError(catalog, "core.error.readFile", file, why(read->Why()));
+  if (const auto* zone = dynamic_cast<const rtl::EZoneError*>(&error)) {
+    // An empty name is the computer's own zone, which has no name to show.
+    const auto reason = SystemReason(zone->Code(), catalog);
+    const std::string key = file.empty() ? "core.error.computerZone" : "core.error.zone";
+    if (reason.empty())
+      return catalog.Text(key + "NoReason", {{"zone", file}});
+    return catalog.Text(key, {{"zone", file}, {"reason", reason}});
+  }
   if (dynamic_cast<const rtl::EStringListError*>(&error) && !file.empty())
     return catalog.Text("core.error.listIndex", {{"index", file}});
   if (error.Message() == kPastYearMessage)

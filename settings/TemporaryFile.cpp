@@ -1,5 +1,6 @@
 #include "settings/TemporaryFile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -13,6 +14,11 @@ namespace settings {
 
 namespace {
 
+// The temporary file's name: the prefix, kDigits hexadecimal digits, the suffix.
+constexpr std::string_view kPrefix = "~zed";
+constexpr std::string_view kSuffix = ".tmp";
+constexpr std::size_t kDigits = 8;
+
 using Step = WriteFailure::Step;
 
 // A name no earlier call of this run has tried: the count goes on from call to call, and the
@@ -23,13 +29,35 @@ std::string NextTemporaryName(const std::string& folder) {
   static std::uint64_t count = 0;
   const std::uint64_t value = (seed ^ (count++ * 0x9E3779B97F4A7C15ULL)) & 0xFFFFFFFFULL;
   static constexpr char digits[] = "0123456789abcdef";
-  std::string name = folder + "~zed";
+  std::string name = folder + std::string(kPrefix);
   for (int shift = 28; shift >= 0; shift -= 4)
     name += digits[(value >> shift) & 0xF];
-  return name + ".tmp";
+  return name + std::string(kSuffix);
+}
+
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() != kPrefix.size() + kDigits + kSuffix.size() || !name.starts_with(kPrefix) ||
+      !name.ends_with(kSuffix))
+    return false;
+  const auto digits = name.substr(kPrefix.size(), kDigits);
+  return std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 } // namespace
+
+std::vector<std::string> LeftTemporaryFiles(std::string_view folder) {
+  std::vector<std::string> paths;
+  for (const auto& name : rtl::CurrentFileSystem().RegularFiles(std::string(folder)))
+    if (IsTemporaryName(name))
+      paths.push_back(PathInFolder(folder, name));
+  return paths;
+}
+
+void RemoveLeftTemporaryFiles(std::string_view folder) {
+  for (const auto& path : LeftTemporaryFiles(folder))
+    RetryWhileHeld([&] { return rtl::CurrentFileSystem().Delete(path); });
+}
 
 TemporaryFile::TemporaryFile(const std::string& target) : target_(target) {
   const std::string folder = FolderOfPath(target);

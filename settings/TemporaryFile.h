@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rtl/File.h"
 
@@ -25,5 +26,14 @@ private:
   rtl::File file_;
   bool placed_ = false;
 };
+
+// The temporary files of writes that never ended (a killed program, a power cut) in `folder`:
+// regular files whose names are of the pattern that TemporaryFile gives ("~zed" and eight
+// lowercase hexadecimal digits, ".tmp"), as paths in the folder.
+std::vector<std::string> LeftTemporaryFiles(std::string_view folder);
+
+// Removes those files. Only while the folder's FolderLock is held: a write of another program
+// into the folder holds its temporary file under that lock.
+void RemoveLeftTemporaryFiles(std::string_view folder);
 
 } // namespace settings

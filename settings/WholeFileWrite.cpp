@@ -5,6 +5,7 @@
 
 #include "rtl/FileErrors.h"
 #include "rtl/FileSystem.h"
+#include "rtl/FolderLock.h"
 #include "settings/FolderPath.h"
 #include "settings/InPlaceRewrite.h"
 #include "settings/TemporaryFile.h"
@@ -72,6 +73,15 @@ void WriteWholeFile(const std::string& name, std::string_view text) {
 }
 
 void WriteWholeFiles(std::initializer_list<NamedText> files) {
+  if (files.size() == 0)
+    return;
+  // Another write into the folder (a second zedcfg, the window) waits until these files are
+  // all in place and flushed, so that they end as one write left them; and no other write's
+  // temporary file is there meanwhile, so any of them that is left is of a write that never
+  // ended.
+  const std::string folder = FolderOfPath(files.begin()->name);
+  const rtl::FolderLock lock(folder);
+  RemoveLeftTemporaryFiles(folder);
   for (const auto& file : files)
     RefuseUnreplaceable(std::string(file.name));
   try {

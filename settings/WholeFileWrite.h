@@ -27,7 +27,9 @@ struct NamedText {
 // Whether it returns or throws, the file system of each folder is then flushed to its device
 // (FlushVolume): every file replaced is on the card whole, new or old, and no temporary file is
 // left there, so the card is safe to pull. A failing flush is an EWriteError of the folder's
-// first file.
+// first file. The folder of the first file is locked meanwhile (FolderLock): two writes into
+// one folder take turns. Under that lock, first, the temporary files that writes which never
+// ended left in it are removed (see LeftTemporaryFiles).
 void WriteWholeFiles(std::initializer_list<NamedText> files);
 
 } // namespace settings

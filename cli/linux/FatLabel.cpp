@@ -18,8 +18,6 @@ namespace {
 constexpr std::uint64_t kFolderBytes = 64 * 1024;
 constexpr std::size_t kEntry = 32;
 
-using Bytes = std::vector<unsigned char>;
-
 std::uint32_t Little(const Bytes& bytes, std::size_t at, std::size_t count) {
   std::uint32_t value = 0;
   for (std::size_t byte = count; byte-- > 0;)
@@ -58,15 +56,20 @@ void AppendUtf8(std::string& text, std::uint32_t code) {
   } else if (code < 0x800) {
     text += static_cast<char>(0xc0 | code >> 6);
     text += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
+  } else if (code < 0x10000) {
     text += static_cast<char>(0xe0 | code >> 12);
+    text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+    text += static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    text += static_cast<char>(0xf0 | code >> 18);
+    text += static_cast<char>(0x80 | (code >> 12 & 0x3f));
     text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
     text += static_cast<char>(0x80 | (code & 0x3f));
   }
 }
 
 // exFAT keeps the label only in its top folder: an entry of type 0x83, up to 11 UTF-16 units.
-std::string ExfatLabel(int device, const Bytes& boot) {
+std::string ExfatLabel(const VolumeBytes& device, const Bytes& boot) {
   const unsigned sectorShift = boot[108];
   const unsigned clusterShift = boot[109];
   const std::uint32_t heap = Little(boot, 88, 4);
@@ -75,24 +78,33 @@ std::string ExfatLabel(int device, const Bytes& boot) {
     return {};
   const std::uint64_t offset = (std::uint64_t{heap} + (std::uint64_t{top - 2} << clusterShift))
                                << sectorShift;
-  const Bytes folder = ReadAt(
-      device, offset, std::min(kFolderBytes, std::uint64_t{1} << (sectorShift + clusterShift)));
+  const Bytes folder =
+      device(offset, std::min(kFolderBytes, std::uint64_t{1} << (sectorShift + clusterShift)));
   for (std::size_t at = 0; at + kEntry <= folder.size(); at += kEntry) {
     if (folder[at] == 0x00)
       break;
     if (folder[at] != 0x83)
       continue;
+    // UTF-16: a character beyond the first 65536 (an emoji) takes a pair of surrogates.
     std::string label;
-    for (std::size_t unit = 0; unit < std::min<std::size_t>(folder[at + 1], 11); ++unit) {
-      const std::uint32_t code = Little(folder, at + 2 + 2 * unit, 2);
-      AppendUtf8(label, code >= 0xd800 && code < 0xe000 ? '?' : code);
+    const std::size_t units = std::min<std::size_t>(folder[at + 1], 11);
+    for (std::size_t unit = 0; unit < units; ++unit) {
+      std::uint32_t code = Little(folder, at + 2 + 2 * unit, 2);
+      const std::uint32_t next = unit + 1 < units ? Little(folder, at + 4 + 2 * unit, 2) : 0;
+      if (code >= 0xd800 && code < 0xdc00 && next >= 0xdc00 && next < 0xe000) {
+        code = 0x10000 + ((code - 0xd800) << 10) + (next - 0xdc00);
+        ++unit;
+      } else if (code >= 0xd800 && code < 0xe000) {
+        code = '?';
+      }
+      AppendUtf8(label, code);
     }
     return label;
   }
   return {};
 }
 
-std::string FatFolderLabel(int device, const Bytes& boot) {
+std::string FatFolderLabel(const VolumeBytes& device, const Bytes& boot) {
   const std::uint32_t sectorBytes = Little(boot, 11, 2);
   const std::uint32_t clusterSectors = boot[13];
   const std::uint32_t reserved = Little(boot, 14, 2);
@@ -114,7 +126,7 @@ std::string FatFolderLabel(int device, const Bytes& boot) {
     offset += std::uint64_t{top - 2} * clusterSectors * sectorBytes;
     size = std::uint64_t{clusterSectors} * sectorBytes;
   }
-  const Bytes folder = ReadAt(device, offset, std::min(kFolderBytes, size));
+  const Bytes folder = device(offset, std::min(kFolderBytes, size));
   for (std::size_t at = 0; at + kEntry <= folder.size(); at += kEntry) {
     const unsigned char attributes = folder[at + 11];
     if (folder[at] == 0x00)
@@ -136,12 +148,17 @@ std::string FatLabel(const std::string& device) {
   const rtl::Descriptor file(::open(device.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file)
     return {};
-  const Bytes boot = ReadAt(file.Get(), 0, 512);
+  return FatLabelOf(
+      [&](std::uint64_t offset, std::uint64_t count) { return ReadAt(file.Get(), offset, count); });
+}
+
+std::string FatLabelOf(const VolumeBytes& device) {
+  const Bytes boot = device(0, 512);
   if (boot.size() != 512 || boot[510] != 0x55 || boot[511] != 0xaa)
     return {};
   if (std::string_view(reinterpret_cast<const char*>(boot.data()) + 3, 8) == "EXFAT   ")
-    return ExfatLabel(file.Get(), boot);
-  return FatFolderLabel(file.Get(), boot);
+    return ExfatLabel(device, boot);
+  return FatFolderLabel(device, boot);
 }
 
 } // namespace cli

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -9,5 +12,11 @@ namespace cli {
 // folder has none ("NO NAME" is none). Empty for no label, another file system, or a device
 // that cannot be read: only root and the disk group may read a card's device.
 std::string FatLabel(const std::string& device);
+
+using Bytes = std::vector<unsigned char>;
+// At most `count` bytes of a volume from `offset`: fewer at its end or after an error.
+using VolumeBytes = std::function<Bytes(std::uint64_t offset, std::uint64_t count)>;
+// The same label, read through `device`: for a reader of the bytes from anywhere else.
+std::string FatLabelOf(const VolumeBytes& device);
 
 } // namespace cli

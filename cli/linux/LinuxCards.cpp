@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "rtl/HexDigit.h"
 #include "rtl/posix/Descriptor.h"
@@ -42,10 +44,6 @@ std::string Parent(const std::string& path) {
 
 std::string BaseName(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
-}
-
-bool IsOctal(char c) {
-  return c >= '0' && c <= '7';
 }
 
 struct FolderCloser {
@@ -93,39 +91,31 @@ std::string LabelOf(const std::string& root, const std::string& device) {
   return label.empty() ? FatLabel(root + "dev/" + device) : label;
 }
 
-struct MountLine {
-  std::string device; // "8:17"
-  std::string root;   // the folder of the file system that is mounted there: "/" for all of it
-  std::string mountPoint;
-  std::string fileSystem;
-};
-
-// The next field of a mountinfo line, blank-separated (blanks within a field are escaped).
-std::string_view NextField(std::string_view& line) {
-  const auto start = std::min(line.find_first_not_of(' '), line.size());
-  line.remove_prefix(start);
-  const auto end = std::min(line.find(' '), line.size());
-  const auto field = line.substr(0, end);
-  line.remove_prefix(end);
-  return field;
+// The fields of a line, as the kernel writes them: each after a single blank. Any other byte,
+// a carriage return or a form feed among them, belongs to its field.
+std::vector<std::string> MountFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t blank; (blank = line.find(' ', start)) != std::string::npos; start = blank + 1)
+    fields.push_back(line.substr(start, blank - start));
+  fields.push_back(line.substr(start));
+  return fields;
 }
 
 // "36 35 8:17 / /media/card rw,relatime shared:1 - vfat /dev/sdb1 rw,...": the optional
 // fields before the "-" vary in number.
-std::optional<MountLine> ParseMountLine(std::string_view line) {
-  std::string_view fields[5];
-  for (auto& field : fields)
-    if ((field = NextField(line)).empty())
-      return std::nullopt;
-  std::string_view separator;
-  while (!(separator = NextField(line)).empty() && separator != "-") {
-  }
-  const auto fileSystem = NextField(line);
-  if (separator != "-" || fileSystem.empty())
+std::optional<MountLine> ParseMountLine(const std::string& line) {
+  const auto fields = MountFields(line);
+  std::size_t separator = 6;
+  while (separator < fields.size() && fields[separator] != "-")
+    ++separator;
+  if (separator + 1 >= fields.size())
     return std::nullopt;
-  return MountLine{std::string(fields[2]), UnescapedMountField(std::string(fields[3])),
-                   UnescapedMountField(std::string(fields[4])),
-                   UnescapedMountField(std::string(fileSystem))};
+  MountLine mount{fields[2], fields[3], fields[4], fields[separator + 1]};
+  mount.root = UnescapedMountField(mount.root);
+  mount.mountPoint = UnescapedMountField(mount.mountPoint);
+  mount.fileSystem = UnescapedMountField(mount.fileSystem);
+  return mount;
 }
 
 // The sysfs folder of the disk that holds the block device `device`, and the name of that
@@ -162,27 +152,46 @@ std::optional<BlockDevice> BlockDeviceOf(const std::string& root, const std::str
   return BlockDevice{partition ? Parent(folder) : folder, BaseName(folder)};
 }
 
+// An MMC disk calls itself not removable, an SD card in its slot as well: the card says what it
+// is. A built-in eMMC ("MMC") holds the system or its data, and is no card.
 bool IsRemovable(const BlockDevice& device) {
-  if (BaseName(device.disk).starts_with("mmcblk"))
-    return true;
+  if (BaseName(device.disk).starts_with("mmcblk")) {
+    const auto type = ReadSmallFile(device.disk + "/device/type");
+    return type && type->starts_with("SD");
+  }
   const auto removable = ReadSmallFile(device.disk + "/removable");
   return removable && removable->starts_with("1");
 }
 
 } // namespace
 
+std::vector<MountLine> ParseMountTable(const std::string& table) {
+  std::vector<MountLine> mounts;
+  std::string_view lines(table);
+  while (!lines.empty()) {
+    const auto end = std::min(lines.find('\n'), lines.size());
+    if (auto mount = ParseMountLine(std::string(lines.substr(0, end))))
+      mounts.push_back(std::move(*mount));
+    lines.remove_prefix(std::min(end + 1, lines.size()));
+  }
+  return mounts;
+}
+
 std::string UnescapedMountField(const std::string& field) {
   if (field.find('\\') == std::string::npos)
     return field;
+  static constexpr std::pair<std::string_view, char> kEscapes[] = {
+      {"\\040", ' '}, {"\\011", '\t'}, {"\\012", '\n'}, {"\\134", '\\'}};
   std::string text;
   for (std::size_t at = 0; at < field.size(); ++at) {
-    if (field[at] == '\\' && at + 3 < field.size() && IsOctal(field[at + 1]) &&
-        IsOctal(field[at + 2]) && IsOctal(field[at + 3])) {
-      text += static_cast<char>((field[at + 1] - '0') * 64 + (field[at + 2] - '0') * 8 +
-                                (field[at + 3] - '0'));
-      at += 3;
-    } else {
+    const auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes), [&](auto& pair) {
+      return std::string_view(field).substr(at, 4) == pair.first;
+    });
+    if (escape == std::end(kEscapes)) {
       text += field[at];
+    } else {
+      text += escape->second;
+      at += 3;
     }
   }
   return text;
@@ -198,14 +207,7 @@ std::vector<Card> CardsAmong(const std::string& root,
   const auto table = ReadSmallFile(root + "proc/self/mountinfo");
   if (!table)
     return cards;
-  std::vector<MountLine> mounts;
-  std::string_view lines(*table);
-  while (!lines.empty()) {
-    const auto end = std::min(lines.find('\n'), lines.size());
-    if (auto mount = ParseMountLine(lines.substr(0, end)))
-      mounts.push_back(std::move(*mount));
-    lines.remove_prefix(std::min(end + 1, lines.size()));
-  }
+  const std::vector<MountLine> mounts = ParseMountTable(*table);
   // A system started from a stick is on a removable disk: none of that disk is a card.
   std::string systemDisk, systemDevice;
   for (const auto& mount : mounts)

@@ -1,10 +1,14 @@
 #include "rtl/ClockWait.h"
 
+#include <poll.h>
+#include <sys/timerfd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 
 #include "rtl/SystemClock.h"
+#include "rtl/posix/Descriptor.h"
 
 namespace rtl {
 
@@ -12,16 +16,28 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 struct sigaction previousAction {};
+sigset_t previousMask;
+void (*probe)() = nullptr;
 
 void OnInterrupt(int) {
   interrupted = 1;
 }
 
+timespec TimeOf(long long micros) {
+  return {static_cast<std::time_t>(micros / 1000000), static_cast<long>(micros % 1000000) * 1000};
+}
+
 } // namespace
 
+void SetClockWaitProbe(void (*beforeWait)()) {
+  probe = beforeWait;
+}
+
+// SIGINT is blocked while one lives, but for the wait itself, which lets it in and waits in one
+// step (ppoll): a Ctrl-C that comes after the check and before the wait is not lost, and ends the
+// wait at once.
 ClockWait::ClockWait() {
   interrupted = 0;
-  // Without SA_RESTART, so that the signal ends the sleep at once.
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
@@ -30,20 +46,36 @@ ClockWait::ClockWait() {
   // for it: that choice stands.
   if (previousAction.sa_handler != SIG_IGN)
     ::sigaction(SIGINT, &action, nullptr);
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  ::sigprocmask(SIG_BLOCK, &interrupt, &previousMask);
 }
 
 ClockWait::~ClockWait() {
+  ::sigprocmask(SIG_SETMASK, &previousMask, nullptr);
   ::sigaction(SIGINT, &previousAction, nullptr);
 }
 
 bool ClockWait::Until(long long deadline) {
-  // An absolute sleep on CLOCK_REALTIME ends when that clock reaches the deadline, also when the
-  // clock is set meanwhile; the loop covers an early return all the same.
-  const timespec at{static_cast<std::time_t>(deadline / 1000000),
-                    static_cast<long>(deadline % 1000000) * 1000};
-  while (!interrupted && SystemClockMicros() < deadline) {
-    const int error = ::clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &at, nullptr);
-    if (error != 0 && error != EINTR)
+  // A timer set to an absolute time of CLOCK_REALTIME expires when that clock reaches it, also
+  // when the clock is set meanwhile; without one, the time left by the clock is waited, and the
+  // loop looks again.
+  const Descriptor timer(::timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC));
+  sigset_t waiting = previousMask;
+  sigdelset(&waiting, SIGINT);
+  while (!interrupted) {
+    const long long now = SystemClockMicros();
+    if (now >= deadline)
+      break;
+    const itimerspec at{{0, 0}, TimeOf(deadline)};
+    const bool timed =
+        timer && ::timerfd_settime(timer.Get(), TFD_TIMER_ABSTIME, &at, nullptr) == 0;
+    const timespec left = TimeOf(deadline - now);
+    pollfd expiry{timer.Get(), POLLIN, 0};
+    if (probe)
+      probe();
+    if (::ppoll(&expiry, timed ? 1 : 0, timed ? nullptr : &left, &waiting) < 0 && errno != EINTR)
       break;
   }
   return !interrupted;

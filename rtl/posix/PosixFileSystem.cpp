@@ -1,9 +1,11 @@
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <thread>
 
 #include "rtl/FileSystem.h"
@@ -44,7 +46,9 @@ public:
 
   FileHandle OpenRead(const std::string& name) override { return OpenRegular(name, O_RDONLY); }
 
-  FileHandle OpenWrite(const std::string& name) override { return OpenRegular(name, O_WRONLY); }
+  FileHandle OpenWrite(const std::string& name) override {
+    return OpenRegular(name, O_WRONLY | O_NOFOLLOW);
+  }
 
   int Read(FileHandle file, void* buffer, int count) override {
     return static_cast<int>(::read(DescriptorOf(file), buffer, static_cast<std::size_t>(count)));
@@ -89,6 +93,25 @@ public:
     return static_cast<bool>(folder);
   }
 
+  std::vector<std::string> RegularFiles(const std::string& folder) override {
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(
+        ::opendir(folder.empty() ? "." : folder.c_str()), &::closedir);
+    if (!entries)
+      return names;
+    while (const dirent* entry = ::readdir(entries.get())) {
+      struct stat status {};
+      const bool regular =
+          entry->d_type == DT_REG ||
+          (entry->d_type == DT_UNKNOWN &&
+           ::fstatat(::dirfd(entries.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(status.st_mode));
+      if (regular)
+        names.emplace_back(entry->d_name);
+    }
+    return names;
+  }
+
   int LastError() override { return GetLastOSError(); }
 
   void Wait(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
@@ -100,7 +123,8 @@ private:
 
   // A FIFO or a device of that name would block the open until a partner comes, or give bytes
   // that are no file's: open without waiting, then keep only a regular file, and only then let
-  // its reads and writes wait again.
+  // its reads and writes wait again. Opened with O_NOFOLLOW, a symbolic link fails (ELOOP) and
+  // a file of more than one name is refused (EMLINK), checked on what was opened.
   static FileHandle OpenRegular(const std::string& name, int access) {
     Descriptor descriptor(::open(name.c_str(), access | O_CLOEXEC | O_NONBLOCK));
     if (!descriptor)
@@ -110,6 +134,10 @@ private:
       return kInvalidFileHandle;
     if (!S_ISREG(status.st_mode)) {
       errno = S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
+      return kInvalidFileHandle;
+    }
+    if ((access & O_NOFOLLOW) != 0 && status.st_nlink != 1) {
+      errno = EMLINK;
       return kInvalidFileHandle;
     }
     if (const int flags = ::fcntl(descriptor.Get(), F_GETFL);

@@ -1,8 +1,10 @@
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
 
+#include "rtl/Exception.h"
 #include "rtl/TimeZone.h"
 
 namespace rtl {
@@ -33,11 +35,13 @@ private:
   std::optional<std::string> previous_;
 };
 
-long OffsetOfLocalTime(UnixSeconds instant) {
+// A zone that cannot answer (a year past what the C library counts) is an error, never UTC.
+long OffsetOfLocalTime(UnixSeconds instant, const std::string& name) {
   const std::time_t at = static_cast<std::time_t>(instant);
   std::tm local{};
+  errno = 0;
   if (!::localtime_r(&at, &local))
-    return 0;
+    throw EZoneError(name, errno);
   return local.tm_gmtoff;
 }
 
@@ -45,18 +49,20 @@ long OffsetOfLocalTime(UnixSeconds instant) {
 // the zone's file itself and follows its rule for the years after the file's last change.
 class PosixZone final : public TimeZone {
 public:
-  // `tz` as TZ takes it; empty for the local zone as the environment gives it.
-  explicit PosixZone(std::string tz) : tz_(std::move(tz)) {}
+  // `tz` as TZ takes it; empty for the local zone as the environment gives it. `name` as the
+  // user named it, empty for the local zone.
+  PosixZone(std::string tz, std::string name) : tz_(std::move(tz)), name_(std::move(name)) {}
 
   int OffsetAt(UnixSeconds instant) const override {
     if (tz_.empty())
-      return static_cast<int>(OffsetOfLocalTime(instant));
+      return static_cast<int>(OffsetOfLocalTime(instant, name_));
     const ScopedTz zone(tz_);
-    return static_cast<int>(OffsetOfLocalTime(instant));
+    return static_cast<int>(OffsetOfLocalTime(instant, name_));
   }
 
 private:
   std::string tz_;
+  std::string name_;
 };
 
 std::string ZoneFolder() {
@@ -98,7 +104,7 @@ bool HoldsZoneData(const std::string& path) {
 } // namespace
 
 std::unique_ptr<TimeZone> LocalTimeZone() {
-  return std::make_unique<PosixZone>("");
+  return std::make_unique<PosixZone>("", "");
 }
 
 std::unique_ptr<TimeZone> SystemTimeZone(std::string_view name) {
@@ -107,7 +113,7 @@ std::unique_ptr<TimeZone> SystemTimeZone(std::string_view name) {
   const std::string path = ZoneFolder() + "/" + std::string(name);
   if (!HoldsZoneData(path))
     return nullptr;
-  return std::make_unique<PosixZone>(":" + path);
+  return std::make_unique<PosixZone>(":" + path, std::string(name));
 }
 
 bool SystemZoneNamesKnown() {

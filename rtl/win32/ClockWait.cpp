@@ -19,7 +19,13 @@ BOOL WINAPI OnControl(DWORD event) {
   return TRUE;
 }
 
+void (*probe)() = nullptr;
+
 } // namespace
+
+void SetClockWaitProbe(void (*beforeWait)()) {
+  probe = beforeWait;
+}
 
 ClockWait::ClockWait() {
   interruptEvent = OwnedHandle(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
@@ -43,6 +49,8 @@ bool ClockWait::Until(long long deadline) {
       continue;
     }
     const HANDLE handles[] = {timer.Get(), interruptEvent.Get()};
+    if (probe)
+      probe();
     if (::WaitForMultipleObjects(interruptEvent ? 2 : 1, handles, FALSE, INFINITE) ==
         WAIT_OBJECT_0 + 1)
       return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rtl/Exception.h"
 #include "rtl/TimeZone.h"
 
 namespace rtl {
@@ -30,7 +31,7 @@ public:
     const SYSTEMTIME utc = SystemTimeOf(UtcDateTimeOf(asked));
     SYSTEMTIME local{};
     if (!::SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
-      return 0;
+      throw EZoneError("", static_cast<int>(::GetLastError()));
     const TDateTime wall{local.wYear, local.wMonth,  local.wDay,
                          local.wHour, local.wMinute, local.wSecond};
     return static_cast<int>(UtcInstantOf(wall) - asked);

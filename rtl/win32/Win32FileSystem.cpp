@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "rtl/FileSystem.h"
 #include "rtl/SysError.h"
 #include "rtl/win32/OwnedHandle.h"
@@ -28,6 +31,38 @@ FileHandle OnDisk(HANDLE handle) {
   return Opened(file ? file.Release() : INVALID_HANDLE_VALUE);
 }
 
+// Keeps the handle only for a file that is its folder's own: not a reparse point (a symbolic
+// link, a junction), and with no other name (a hard link).
+FileHandle OnlyThisName(FileHandle file) {
+  OwnedHandle handle(Native(file));
+  if (!handle)
+    return kInvalidFileHandle;
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!::GetFileInformationByHandle(handle.Get(), &information))
+    return kInvalidFileHandle;
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    ::SetLastError(ERROR_CANT_ACCESS_FILE);
+    return kInvalidFileHandle;
+  }
+  if (information.nNumberOfLinks != 1) {
+    ::SetLastError(ERROR_TOO_MANY_LINKS);
+    return kInvalidFileHandle;
+  }
+  return Opened(handle.Release());
+}
+
+// A search of a folder's entries, which FindClose ends rather than CloseHandle.
+struct FolderSearch {
+  explicit FolderSearch(HANDLE found) : handle(found) {}
+  FolderSearch(const FolderSearch&) = delete;
+  FolderSearch& operator=(const FolderSearch&) = delete;
+  ~FolderSearch() {
+    if (handle != INVALID_HANDLE_VALUE)
+      ::FindClose(handle);
+  }
+  HANDLE handle;
+};
+
 // Names reach the system through the W functions, converted from the program's narrow
 // encoding: the A functions would map a name through the ANSI code page, where a letter it
 // lacks becomes "?" or, worse, a look-alike that names another file.
@@ -44,9 +79,12 @@ public:
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   }
 
+  // The reparse point itself is opened, not what it leads to, so that a link to a file elsewhere
+  // is seen as one and refused.
   FileHandle OpenWrite(const std::string& name) override {
-    return OnDisk(::CreateFileW(SystemPath(name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    return OnlyThisName(
+        OnDisk(::CreateFileW(SystemPath(name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
   }
 
   int Read(FileHandle file, void* buffer, int count) override {
@@ -105,6 +143,24 @@ public:
         path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     return static_cast<bool>(folder);
+  }
+
+  std::vector<std::string> RegularFiles(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::string pattern = folder.empty() ? std::string(".") : folder;
+    if (pattern.back() != '\\' && pattern.back() != '/')
+      pattern += '\\';
+    WIN32_FIND_DATAW entry{};
+    const FolderSearch search(::FindFirstFileExW(SystemPath(pattern + "*").c_str(), FindExInfoBasic,
+                                                 &entry, FindExSearchNameMatch, nullptr, 0));
+    if (search.handle == INVALID_HANDLE_VALUE)
+      return names;
+    do {
+      if ((entry.dwFileAttributes &
+           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0)
+        names.push_back(Narrowed(entry.cFileName));
+    } while (::FindNextFileW(search.handle, &entry));
+    return names;
   }
 
   int LastError() override { return GetLastOSError(); }

@@ -1,6 +1,7 @@
 // zedcfg cards and --cards: the cards found, the warning for a folder below a card's top, and
 // the files read back from the card, on cards of the test's making; on Linux also the listing
 // from a fixture tree of /proc, /sys and /dev as the kernel and udev show them.
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -356,6 +357,7 @@ struct MountCase {
   const char* sysDevice;  // under /sys/devices, the partition or the whole disk; "" for none
   bool partition;         // sysDevice is a partition of the disk above it
   const char* removable;  // what the disk's "removable" says
+  const char* mmcType;    // what an MMC disk's device says of its "type": "SD", "MMC"; "" for none
   const char* fileSystem; //
   const char* mountPoint; // under the fixture's "mnt/"; "" for "/"
   const char* root;       // the folder of the file system mounted there
@@ -373,28 +375,31 @@ constexpr const char* kUsb = "pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/host6/tar
 
 const MountCase kMounts[] = {
     // udev's name comes before the file system's.
-    {"UsbReader", "8:17", "usb/block/sdb/sdb1", true, "1\n", "vfat", "ZED CARD", "/",
+    {"UsbReader", "8:17", "usb/block/sdb/sdb1", true, "1\n", "", "vfat", "ZED CARD", "/",
      "ZED\\x20CARD", "mkfs.vfat -F 32 -n OTHER", "ZED CARD", true},
     // Without udev, the label of the file system on the device.
     {"SdSlot", "179:1", "platform/sdhci/mmc_host/mmc0/mmc0:aaaa/block/mmcblk0/mmcblk0p1", true,
-     "0\n", "exfat", "sd", "/", "", "mkfs.exfat -L 'ZED SD'", "ZED SD", true},
-    {"CardWithoutPartitions", "8:32", "usb/block/sdc", false, "1\n", "vfat", "whole", "/",
+     "0\n", "SD", "exfat", "sd", "/", "", "mkfs.exfat -L 'ZED SD'", "ZED SD", true},
+    {"CardWithoutPartitions", "8:32", "usb/block/sdc", false, "1\n", "", "vfat", "whole", "/",
      "NO\\x2fNAME", "", "NO/NAME", true},
-    {"UnreadableCardWithoutLabelLink", "8:65", "usb/block/sde/sde1", true, "1\n", "vfat",
+    {"UnreadableCardWithoutLabelLink", "8:65", "usb/block/sde/sde1", true, "1\n", "", "vfat",
      "unlabelled", "/", "", "", "", true},
-    {"FixedDisk", "254:1", "pci0000:00/virtio1/block/vda/vda1", true, "0\n", "ext4", "disk", "/",
-     "data", "", "", false},
+    {"FixedDisk", "254:1", "pci0000:00/virtio1/block/vda/vda1", true, "0\n", "", "ext4", "disk",
+     "/", "data", "", "", false},
     // A system started from a stick: its disk is none of the cards.
-    {"RemovableSystemDisk", "8:49", "usb/block/sdd/sdd1", true, "1\n", "ext4", "", "/", "", "", "",
-     false},
-    {"BootOfTheRemovableSystemDisk", "8:50", "usb/block/sdd/sdd2", true, "1\n", "vfat", "boot", "/",
-     "", "", "", false},
-    {"Tmpfs", "0:30", "", false, "", "tmpfs", "tmp", "/", "", "", "", false},
-    {"NetworkShare", "0:52", "", false, "", "cifs", "share", "/", "", "", "", false},
-    {"CardFolderMountedElsewhere", "8:17", "usb/block/sdb/sdb1", true, "1\n", "vfat", "bound",
-     "/DCIM", "", "", "", false},
-    {"CardMountedTwice", "8:17", "usb/block/sdb/sdb1", true, "1\n", "vfat", "again", "/", "", "",
+    {"RemovableSystemDisk", "8:49", "usb/block/sdd/sdd1", true, "1\n", "", "ext4", "", "/", "", "",
      "", false},
+    {"BootOfTheRemovableSystemDisk", "8:50", "usb/block/sdd/sdd2", true, "1\n", "", "vfat", "boot",
+     "/", "", "", "", false},
+    {"Tmpfs", "0:30", "", false, "", "", "tmpfs", "tmp", "/", "", "", "", false},
+    {"NetworkShare", "0:52", "", false, "", "", "cifs", "share", "/", "", "", "", false},
+    {"CardFolderMountedElsewhere", "8:17", "usb/block/sdb/sdb1", true, "1\n", "", "vfat", "bound",
+     "/DCIM", "", "", "", false},
+    {"CardMountedTwice", "8:17", "usb/block/sdb/sdb1", true, "1\n", "", "vfat", "again", "/", "",
+     "", "", false},
+    // A built-in eMMC is an MMC device too, but no card.
+    {"BuiltInEmmc", "179:8", "platform/sdhci/mmc_host/mmc1/mmc1:0001/block/mmcblk1/mmcblk1p1", true,
+     "0\n", "MMC", "ext4", "emmc", "/", "", "", "", false},
 };
 
 // "/media/ZED CARD" as mountinfo writes it.
@@ -437,6 +442,12 @@ void MakeFixture(const fs::path& root) {
     if (mount.partition)
       WriteBytes(device / "partition", "1\n");
     WriteBytes(disk / "removable", mount.removable);
+    if (*mount.mmcType) {
+      // sysfs's "device" of an MMC disk is the card's folder, two above it.
+      if (!fs::exists(disk / "device"))
+        fs::create_directory_symlink("../..", disk / "device");
+      WriteBytes(disk / "device/type", std::string(mount.mmcType) + "\n");
+    }
     const fs::path link = root / "sys/dev/block" / mount.device;
     fs::create_directories(link.parent_path());
     if (!fs::is_symlink(link))
@@ -525,7 +536,7 @@ TEST_F(LinuxMounts, AreWhatWriteCardsWrites) {
     EXPECT_EQ(ReadBytes(root_ / "mnt" / card / "usercfg.txt"),
               ConfigurationText(kDefaultLines, kDateTime))
         << card;
-  for (const auto* other : {"disk", "boot", "tmp", "share", "bound", "again"})
+  for (const auto* other : {"disk", "boot", "tmp", "share", "bound", "again", "emmc"})
     EXPECT_EQ(EntriesIn(root_ / "mnt" / other), std::vector<std::string>{}) << other;
 
   KeptStreams listing;
@@ -574,9 +585,106 @@ TEST(LinuxMountTable, UnescapesItsOctalEscapes) {
       {"/media/back\\134slash", "/media/back\\slash"},
       {"/media/not\\08", "/media/not\\08"},
       {"/media/end\\04", "/media/end\\04"},
+      // The kernel writes no other escape: these are names of their own.
+      {"/media/\\101", "/media/\\101"},
+      {"/media/\\015x", "/media/\\015x"},
   };
   for (const auto& [field, path] : cases)
     EXPECT_EQ(cli::UnescapedMountField(field), path) << field;
+}
+
+// A tree of /proc, /sys and /dev whose mounts are USB cards at the given mount points (as the
+// kernel writes them into mountinfo) with the given udev label links, each a folder of its own.
+struct HostileCard {
+  std::string mountPoint; // below the tree's "mnt/"
+  std::string labelLink;  // as udev names the link
+};
+
+void MakeCardTree(const fs::path& root, const std::vector<HostileCard>& cards) {
+  std::string mountinfo = "20 1 254:1 / / rw - ext4 /dev/vda1 rw\n";
+  for (std::size_t card = 0; card < cards.size(); ++card) {
+    const std::string name = "sd" + std::string(1, static_cast<char>('b' + card));
+    const std::string device = "8:" + std::to_string(16 * (card + 1));
+    const fs::path disk = root / "sys/devices/usb" / name;
+    fs::create_directories(disk);
+    WriteBytes(disk / "removable", "1\n");
+    fs::create_directories(root / "sys/dev/block");
+    fs::create_directory_symlink("../../devices/usb/" + name, root / "sys/dev/block" / device);
+    fs::create_directories(root / "dev/disk/by-label");
+    fs::create_symlink("../../" + name, root / "dev/disk/by-label" / cards[card].labelLink);
+    const fs::path point = root / "mnt" / cards[card].mountPoint;
+    fs::create_directories(point);
+    std::string escaped;
+    for (const char c : point.string())
+      escaped += c == ' ' ? "\\040"
+                 : c == '\t' ? "\\011"
+                 : c == '\n' ? "\\012"
+                 : c == '\\' ? "\\134"
+                             : std::string(1, c);
+    mountinfo += std::to_string(30 + card) + " 20 " + device + " / " + escaped +
+                 " rw,relatime shared:1 - vfat /dev/" + name + " rw\n";
+  }
+  fs::create_directories(root / "proc/self");
+  WriteBytes(root / "proc/self/mountinfo", mountinfo);
+}
+
+// Each byte that the kernel leaves raw in a mount point is part of it: the card is listed and
+// written at its own path, and the folder whose name is the path cut there gets nothing.
+TEST_F(Zedcfg, AMountPointIsThePathTheKernelGave) {
+  for (const std::string raw : {"\r", "\v", "\f", "\x1b", "\xff", "\t", "\n", "\\"}) {
+    SCOPED_TRACE(testing::PrintToString(raw));
+    const fs::path root = fs::canonical(folder_.Path()) / ("root" + std::to_string(raw[0] & 0xff));
+    MakeCardTree(root, {{"card" + raw + " x", "ZED"}});
+    fs::create_directories(root / "mnt/card");
+    FixtureCards fixture(root.string() + "/");
+    const cli::ScopedCardSystem seam(fixture);
+    const auto cards = fixture.MountedCards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].mountPoint, (root / "mnt" / ("card" + raw + " x")).string());
+    KeptStreams streams;
+    ASSERT_EQ(cli::Main({"write", "--cards", "--at", kAt}, streams), 0) << streams.err;
+    EXPECT_EQ(EntriesIn(root / "mnt" / ("card" + raw + " x")), kBothFiles);
+    EXPECT_EQ(EntriesIn(root / "mnt/card"), std::vector<std::string>{});
+  }
+}
+
+// Labels as udev names them ("\x1b" is ESC), and mount points: nothing of them steers the
+// terminal or starts a line, on either stream, and a label in any script shows as itself.
+TEST_F(Zedcfg, NoCardsNameReachesTheTerminalRaw) {
+  const fs::path root = fs::canonical(folder_.Path()) / "root";
+  MakeCardTree(root, {{"title", "\\x1b]0;PW\\x07\\x1b[2J"},
+                      {"csi", "\\xc2\\x9b2J"},
+                      {"bidi", "txt\\xe2\\x80\\xaegpj.exe"},
+                      {"isolate", "\\xe2\\x81\\xa6x"},
+                      {"fake\nline: vfat", "line\\x0abreak"},
+                      {"cr\rover", "del\\x7f"},
+                      {"emoji", "ZED\\x20\\xf0\\x9f\\x93\\xb7"}});
+  FixtureCards fixture(root.string() + "/");
+  const cli::ScopedCardSystem seam(fixture);
+  KeptStreams listing;
+  ASSERT_EQ(cli::Main({"cards"}, listing), 0) << listing.err;
+  KeptStreams written;
+  // A folder of the card below its top: the warning names the card's mount point.
+  fs::create_directory(root / "mnt/fake\nline: vfat/sub");
+  EXPECT_EQ(cli::Main({"write", "--at", kAt, (root / "mnt/fake\nline: vfat/sub").string(),
+                       (root / "mnt/cr\rover/missing\x1b[2J").string()},
+                      written),
+            1);
+  for (const auto& [stream, text] : {std::pair{"cards", listing.out},
+                                     {"cards' errors", listing.err},
+                                     {"write", written.out},
+                                     {"write's errors", written.err}}) {
+    SCOPED_TRACE(stream);
+    for (const std::string bad :
+         {"\x1b", "\x07", "\r", "\x7f", "\xc2\x9b", "\xe2\x80\xae", "\xe2\x81\xa6"})
+      EXPECT_EQ(text.find(bad), std::string::npos) << testing::PrintToString(bad) << " in " << text;
+  }
+  EXPECT_EQ(std::count(listing.out.begin(), listing.out.end(), '\n'), 7) << listing.out;
+  EXPECT_NE(listing.out.find("label \"\\x1B]0;PW\\x07\\x1B[2J\""), std::string::npos)
+      << listing.out;
+  EXPECT_NE(listing.out.find("fake\\x0Aline: vfat: vfat,"), std::string::npos) << listing.out;
+  EXPECT_NE(listing.out.find("label \"ZED \xf0\x9f\x93\xb7\""), std::string::npos) << listing.out;
+  EXPECT_EQ(std::count(written.err.begin(), written.err.end(), '\n'), 2) << written.err;
 }
 
 #endif

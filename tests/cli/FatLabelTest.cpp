@@ -34,6 +34,8 @@ const LabelCase kLabelCases[] = {
     {"FatWithoutLabel", "mkfs.vfat -F 32 IMAGE", ""},
     {"FatRelabelled", "mkfs.vfat -F 16 -n OLD IMAGE && fatlabel IMAGE NEW", "NEW"},
     {"Exfat", "mkfs.exfat -L 'Zed Kärte' IMAGE", "Zed Kärte"},
+    // UTF-16's pair of surrogates, as one character.
+    {"ExfatEmoji", "mkfs.exfat -L 'ZED \xf0\x9f\x93\xb7' IMAGE", "ZED \xf0\x9f\x93\xb7"},
     {"ExfatWithoutLabel", "mkfs.exfat IMAGE", ""},
     {"NoFileSystem", "true", ""},
 };

@@ -1,4 +1,5 @@
 #include "rtl/TimeZone.h"
+#include "rtl/Exception.h"
 #include "rtl/SystemClock.h"
 
 #include <optional>
@@ -144,6 +145,30 @@ TEST(SystemTimeZone, ReadsTheSystemsDatabaseWhereItHasOne) {
   // An old spelling is a link to the current zone.
   ASSERT_NE(rtl::SystemTimeZone("Asia/Calcutta"), nullptr);
   EXPECT_EQ(rtl::SystemTimeZone("Asia/Calcutta")->OffsetAt(kSpring), 19800);
+}
+
+// An instant that the system's calendar cannot take: past the years of the C library's int on
+// Linux, past 30827 on Windows.
+#ifdef _WIN32
+constexpr UnixSeconds kBeyondTheSystemsYears = 40000LL * 31556952;
+#else
+constexpr UnixSeconds kBeyondTheSystemsYears = 100000000000000000LL;
+#endif
+
+TEST(SystemTimeZone, ThatCannotTellIsAnErrorNamingTheZoneNeverUtc) {
+  const auto message = [](const rtl::TimeZone& zone) {
+    try {
+      return "offset " + std::to_string(zone.OffsetAt(kBeyondTheSystemsYears));
+    } catch (const rtl::EOSError& error) {
+      return error.Message();
+    }
+  };
+  const std::string local = message(*rtl::LocalTimeZone());
+  EXPECT_TRUE(local.starts_with("Cannot read the time zone of this computer. ")) << local;
+  if (rtl::SystemZoneNamesKnown()) {
+    const std::string named = message(*rtl::SystemTimeZone("Asia/Kathmandu"));
+    EXPECT_TRUE(named.starts_with("Cannot read the time zone Asia/Kathmandu. ")) << named;
+  }
 }
 
 } // namespace

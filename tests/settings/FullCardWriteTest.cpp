@@ -147,6 +147,60 @@ TEST(FullCardWrite, ADirectoryOrAReadOnlyFileIsRefusedAsBefore) {
   }
 }
 
+// Only a file that is the folder's own, under no other name, is rewritten in place: a link to a
+// file elsewhere, or a second name of a file, would carry the text to where it does not belong.
+struct OtherName {
+  const char* name;
+  bool own;        // the folder's own file, written
+  const char* how; // how the target gets its name beside "elsewhere.txt"
+};
+
+void PrintTo(const OtherName& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const OtherName kOtherNames[] = {
+    {"OwnFile", true, "copy"},
+    {"SymbolicLinkToAFileElsewhere", false, "symlink"},
+    {"HardLinkOfAFileElsewhere", false, "hardlink"},
+};
+
+class FullCardTarget : public testing::TestWithParam<OtherName> {};
+
+TEST_P(FullCardTarget, IsRewrittenInPlaceOnlyWhenItIsTheFoldersOwn) {
+  namespace fs = std::filesystem;
+  const auto& row = GetParam();
+  TempFolder folder;
+  fs::create_directory("elsewhere");
+  WriteBytes("elsewhere/file.txt", kLonger);
+  std::error_code error;
+  const std::string how = row.how;
+  if (how == "copy")
+    fs::copy_file("elsewhere/file.txt", kTarget, error);
+  else if (how == "symlink")
+    fs::create_symlink("elsewhere/file.txt", kTarget, error);
+  else
+    fs::create_hard_link("elsewhere/file.txt", kTarget, error);
+  if (error)
+    GTEST_SKIP() << "this system makes no " << how << ": " << error.message();
+  FaultyFileSystem card({Fault{FaultPoint::Create, kNoSpaceError}});
+  rtl::ScopedFileSystem seam(card);
+  const auto write = [] { settings::WriteWholeFile(kTarget, NewText()); };
+  if (row.own) {
+    write();
+    EXPECT_EQ(ReadBytes(kTarget), NewText());
+  } else {
+    const auto message = MessageOf<rtl::EWriteError>(write);
+    EXPECT_TRUE(message.starts_with("Cannot write file usercfg.txt. ")) << message;
+    EXPECT_GT(message.size(), std::string("Cannot write file usercfg.txt. ").size()) << message;
+  }
+  EXPECT_EQ(ReadBytes("elsewhere/file.txt"), kLonger);
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"elsewhere", kTarget}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, FullCardTarget, testing::ValuesIn(kOtherNames),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 // Any other failure of the temporary file keeps the old file whole, as the replace promises.
 TEST(FullCardWrite, OnlyLackOfSpaceTakesThePathInPlace) {
   TempFolder folder;

@@ -46,6 +46,10 @@ rtl::FileAttributes ForwardingFileSystem::Attributes(const std::string& name) {
 bool ForwardingFileSystem::ReadableFolder(const std::string& name) {
   return inner_.ReadableFolder(name);
 }
+
+std::vector<std::string> ForwardingFileSystem::RegularFiles(const std::string& folder) {
+  return inner_.RegularFiles(folder);
+}
 int ForwardingFileSystem::LastError() {
   return inner_.LastError();
 }

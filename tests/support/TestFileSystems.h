@@ -32,6 +32,7 @@ public:
   bool FlushVolume(const std::string& folder) override;
   rtl::FileAttributes Attributes(const std::string& name) override;
   bool ReadableFolder(const std::string& name) override;
+  std::vector<std::string> RegularFiles(const std::string& folder) override;
   int LastError() override;
   void Wait(std::chrono::milliseconds time) override;
 
