@@ -21,6 +21,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <exception>
@@ -383,14 +384,6 @@ EMSCRIPTEN_KEEPALIVE const char* zed_zone_change(double now) {
                                                  {"date", rtl::FormatDateTime("yyyy", day) + "-" +
                                                               rtl::FormatDateTime("mm", day) + "-" +
                                                               rtl::FormatDateTime("dd", day)}}));
-  });
-}
-
-// {"text"}: the name of the offset of `seconds` east of UTC, as a fixed zone is named: "UTC",
-// "UTC+05:45"; the page's list of zones names every offset so.
-EMSCRIPTEN_KEEPALIVE const char* zed_offset_name(int seconds) {
-  return Answer([&](JsonObject& answer, const std::string&) {
-    answer.Text("text", rtl::OffsetName(seconds));
   });
 }
 
