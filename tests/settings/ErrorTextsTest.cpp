@@ -1,13 +1,15 @@
 // The errors said in the owner's language keep what the system said: the file or zone they are
 // about and the reason, where there is one; English keeps the system's own words.
-#include <cerrno>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "rtl/Exception.h"
 #include "rtl/File.h"
+#include "rtl/FileErrors.h"
+#include "rtl/SysError.h"
 #include "settings/ErrorTexts.h"
 #include "texts/Catalog.h"
 #include "texts/LanguageData.h"
@@ -16,30 +18,38 @@ namespace settings_tests {
 namespace {
 
 struct Case {
-  const char* name;
+  std::string name;
   std::function<void()> raise;
-  const char* english;
-  const char* german;
+  std::string english;
+  std::string german;
 };
 
-const Case kCases[] = {
-    {"OpenWithTheBrowsersReason", [] { throw rtl::OpenError("usercfg.txt", "NotReadableError"); },
-     "Cannot open file usercfg.txt. NotReadableError.",
-     "Datei usercfg.txt kann nicht geöffnet werden. NotReadableError."},
-    {"OpenWithTheSystemsReason", [] { throw rtl::OpenError("/dev/sdb1", ENOENT); },
-     "Cannot open file /dev/sdb1. No such file or directory.",
-     "Datei /dev/sdb1 kann nicht geöffnet werden. Datei oder Ordner nicht gefunden."},
-    {"OpenWithoutReason", [] { throw rtl::OpenError("usercfg.txt"); },
-     "Cannot open file usercfg.txt.", "Datei usercfg.txt kann nicht geöffnet werden."},
-    {"ReadWithTheSystemsReason", [] { throw rtl::ReadError("/dev/sdb1", EIO); },
-     "Cannot read file /dev/sdb1. Input/output error.",
-     "Datei /dev/sdb1 kann nicht gelesen werden. Ein-/Ausgabefehler."},
-    {"NamedZone", [] { throw rtl::EZoneError("Asia/Kathmandu", EOVERFLOW); },
-     "Cannot read the time zone Asia/Kathmandu. Value too large for defined data type.", nullptr},
-    {"ComputersZoneWithoutReason", [] { throw rtl::EZoneError("", 0); },
-     "Cannot read the time zone of this computer.",
-     "Die Zeitzone dieses Computers kann nicht gelesen werden."},
-};
+// The codes differ between the systems; access denied is one that each names and the German
+// catalog words.
+const int kDenied = rtl::AccessDeniedErrorCode();
+const std::string kDeniedText = rtl::SysErrorMessage(kDenied);
+
+std::vector<Case> Cases() {
+  return {
+      {"OpenWithTheBrowsersReason", [] { throw rtl::OpenError("usercfg.txt", "NotReadableError"); },
+       "Cannot open file usercfg.txt. NotReadableError.",
+       "Datei usercfg.txt kann nicht geöffnet werden. NotReadableError."},
+      {"OpenWithTheSystemsReason", [] { throw rtl::OpenError("/dev/sdb1", kDenied); },
+       "Cannot open file /dev/sdb1. " + kDeniedText + ".",
+       "Datei /dev/sdb1 kann nicht geöffnet werden. Zugriff verweigert."},
+      {"OpenWithoutReason", [] { throw rtl::OpenError("usercfg.txt"); },
+       "Cannot open file usercfg.txt.", "Datei usercfg.txt kann nicht geöffnet werden."},
+      {"ReadWithTheSystemsReason", [] { throw rtl::ReadError("/dev/sdb1", kDenied); },
+       "Cannot read file /dev/sdb1. " + kDeniedText + ".",
+       "Datei /dev/sdb1 kann nicht gelesen werden. Zugriff verweigert."},
+      {"NamedZone", [] { throw rtl::EZoneError("Asia/Kathmandu", kDenied); },
+       "Cannot read the time zone Asia/Kathmandu. " + kDeniedText + ".",
+       "Die Zeitzone Asia/Kathmandu kann nicht gelesen werden. Zugriff verweigert."},
+      {"ComputersZoneWithoutReason", [] { throw rtl::EZoneError("", 0); },
+       "Cannot read the time zone of this computer.",
+       "Die Zeitzone dieses Computers kann nicht gelesen werden."},
+  };
+}
 
 class ErrorTexts : public testing::TestWithParam<Case> {};
 
@@ -54,15 +64,11 @@ TEST_P(ErrorTexts, KeepTheSubjectAndTheReason) {
     german = settings::ErrorText(error, texts::Catalog::Embedded(*texts::FindLanguage("de")));
   }
   EXPECT_EQ(english, c.english);
-  if (c.german)
-    EXPECT_EQ(german, c.german);
-  else
-    EXPECT_EQ(german.rfind("Die Zeitzone Asia/Kathmandu kann nicht gelesen werden. ", 0), 0u)
-        << german;
+  EXPECT_EQ(german, c.german);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, ErrorTexts, testing::ValuesIn(kCases),
-                         [](const auto& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(Each, ErrorTexts, testing::ValuesIn(Cases()),
+                         [](const auto& each) { return each.param.name; });
 
 } // namespace
 } // namespace settings_tests
