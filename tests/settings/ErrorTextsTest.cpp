@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rtl/ErrorText.h"
 #include "rtl/Exception.h"
 #include "rtl/File.h"
 #include "rtl/FileErrors.h"
@@ -27,7 +28,10 @@ struct Case {
 // The codes differ between the systems; access denied is one that each names and the German
 // catalog words.
 const int kDenied = rtl::AccessDeniedErrorCode();
-const std::string kDeniedText = rtl::SysErrorMessage(kDenied);
+// English shows the system's text as an error is shown, closed by one period.
+const auto kEnglish = [](const std::string& whatFailed) {
+  return rtl::ErrorDisplayText(whatFailed + ". " + rtl::SysErrorMessage(kDenied));
+};
 
 std::vector<Case> Cases() {
   return {
@@ -35,15 +39,15 @@ std::vector<Case> Cases() {
        "Cannot open file usercfg.txt. NotReadableError.",
        "Datei usercfg.txt kann nicht geöffnet werden. NotReadableError."},
       {"OpenWithTheSystemsReason", [] { throw rtl::OpenError("/dev/sdb1", kDenied); },
-       "Cannot open file /dev/sdb1. " + kDeniedText + ".",
+       kEnglish("Cannot open file /dev/sdb1"),
        "Datei /dev/sdb1 kann nicht geöffnet werden. Zugriff verweigert."},
       {"OpenWithoutReason", [] { throw rtl::OpenError("usercfg.txt"); },
        "Cannot open file usercfg.txt.", "Datei usercfg.txt kann nicht geöffnet werden."},
       {"ReadWithTheSystemsReason", [] { throw rtl::ReadError("/dev/sdb1", kDenied); },
-       "Cannot read file /dev/sdb1. " + kDeniedText + ".",
+       kEnglish("Cannot read file /dev/sdb1"),
        "Datei /dev/sdb1 kann nicht gelesen werden. Zugriff verweigert."},
       {"NamedZone", [] { throw rtl::EZoneError("Asia/Kathmandu", kDenied); },
-       "Cannot read the time zone Asia/Kathmandu. " + kDeniedText + ".",
+       kEnglish("Cannot read the time zone Asia/Kathmandu"),
        "Die Zeitzone Asia/Kathmandu kann nicht gelesen werden. Zugriff verweigert."},
       {"ComputersZoneWithoutReason", [] { throw rtl::EZoneError("", 0); },
        "Cannot read the time zone of this computer.",
