@@ -117,13 +117,17 @@ TEST(FindTimeZone, KnowsFixedOffsetsEverywhereAndNoMadeUpNames) {
 }
 
 TEST(LocalTimeZone, ShowsWhatTheLocalClockShows) {
-  // Read until both readings fall within one second of the wall clock.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const auto before = rtl::SystemClockMicros() / 1000000;
+  // The local clock reads the kernel's coarse clock, which may lag the precise one by a tick of
+  // a few milliseconds: read until the span from a tick before the first reading to the last
+  // lies within one second.
+  constexpr long long kCoarseLagMicros = 20000;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const auto first = rtl::SystemClockMicros();
     const auto local = rtl::LocalClock();
-    if (rtl::SystemClockMicros() / 1000000 != before)
+    const auto second = (first - kCoarseLagMicros) / 1000000;
+    if (rtl::SystemClockMicros() / 1000000 != second)
       continue;
-    EXPECT_EQ(Text(rtl::WallTimeAt(*rtl::LocalTimeZone(), before)), Text(local));
+    EXPECT_EQ(Text(rtl::WallTimeAt(*rtl::LocalTimeZone(), second)), Text(local));
     return;
   }
   ADD_FAILURE() << "the clock never held still for a second";
