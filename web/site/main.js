@@ -168,14 +168,7 @@ async function anotherCard() {
     const { chosen, cancelled, refused } = await pickFolder();
     if (cancelled) return;
     if (refused) before = pickerRefused;
-    else {
-      folder = chosen;
-      withdrawDownloads();
-      element("folder-name").textContent = folder.name;
-      element("card").hidden = false;
-      element("eject").hidden = true;
-      element("restore").hidden = true;
-    }
+    else takeFolder(chosen);
   }
   await run(again.compose, { again, before });
 }
@@ -214,13 +207,18 @@ function command(button, action) {
   });
 }
 
-async function useFolder(chosen) {
+// The folder that the commands write into from now on, in place of the downloads.
+function takeFolder(chosen) {
   folder = chosen;
   withdrawDownloads();
   element("folder-name").textContent = folder.name;
   element("card").hidden = false;
   element("eject").hidden = true;
   element("restore").hidden = true;
+}
+
+async function useFolder(chosen) {
+  takeFolder(chosen);
   announce("");
   const restored = await restore((take) => streamFolderFile(folder, names.savedChoices, take));
   const lines = await showCard(restored.line);
