@@ -1,6 +1,7 @@
 // The errors said in the owner's language keep what the system said: the file or zone they are
 // about and the reason, where there is one; English keeps the system's own words.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct Case {
   std::string english;
   std::string german;
 };
+
+// A case is shown by its name: gtest would otherwise print the bytes of the function object.
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // The codes differ between the systems; access denied is one that each names and the German
 // catalog words.
