@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "rtl/Exception.h"
 #include "rtl/HexDigit.h"
@@ -23,11 +24,10 @@ std::string_view Caption(settings::Group group, std::size_t option) {
 
 template <typename Describe>
 std::string EachGroup(const texts::Catalog& catalog, Describe describe) {
-  const auto separator = catalog.Text("core.listSeparator");
-  std::string text;
+  std::vector<std::string> items;
   for (const auto& group : settings::ChoiceGroups())
-    text.append(text.empty() ? "" : separator).append(catalog.Isolated(describe(group.group)));
-  return text;
+    items.push_back(describe(group.group));
+  return catalog.List(items);
 }
 
 // A line of a foreign file, quoted so that no byte of it can garble the terminal.

@@ -32,6 +32,16 @@ std::string Catalog::Isolated(std::string text) const {
   return options_.isolate ? "\u2068" + std::move(text) + "\u2069" : text;
 }
 
+std::string Catalog::List(const std::vector<std::string>& items) const {
+  const auto separator = Text("core.listSeparator");
+  std::string text;
+  for (std::size_t at = 0; at < items.size(); ++at)
+    text.append(at == 0 ? "" : separator).append(Isolated(items[at]));
+  if (!options_.isolate)
+    return text;
+  return (language_->rightToLeft ? "\u2067" : "\u2066") + std::move(text) + "\u2069";
+}
+
 std::string Catalog::Decimal(std::string_view number) const {
   std::string text(number);
   const auto point = text.find('.');

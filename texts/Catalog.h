@@ -28,6 +28,12 @@ public:
   std::string Text(std::string_view key, const Arguments& arguments = {}) const;
   // `text` as a value of its own inside a sentence: isolated where the catalog isolates values.
   std::string Isolated(std::string text) const;
+  // `items` joined by the language's list separator, each a value of its own. Where the
+  // catalog isolates values, the whole list is isolated in the language's direction as well:
+  // the sentence's first-strong isolate around it sees only neutral separators between the
+  // items' isolates, so it would set the list left to right, the first item leftmost even in
+  // Arabic.
+  std::string List(const std::vector<std::string>& items) const;
   // A number of tenths ("2.5", "-0.4") with the language's decimal sign.
   std::string Tenths(long long tenths) const;
   // A text of digits and one "." (as the core writes a number) with the language's sign.

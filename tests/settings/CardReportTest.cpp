@@ -12,6 +12,7 @@
 #include "settings/DateTimeFields.h"
 #include "support/ExpectedFiles.h"
 #include "texts/Catalog.h"
+#include "texts/LanguageData.h"
 
 namespace {
 
@@ -75,6 +76,44 @@ TEST_P(ConfigurationReports, SayWhatTheFileHoldsAndWhetherItIsGood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CardReport, ConfigurationReports, testing::ValuesIn(kConfigurationCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The card's default choices with the clock, as the page says them in a language (values
+// isolated where it is written right to left) and as zedcfg would (never isolated, since its
+// terminal escaping shows an isolate as "\\u2068").
+struct ComposedCase {
+  const char* name;
+  std::string_view tag;
+  bool isolate;
+  std::string text;
+};
+
+const ComposedCase kComposedCases[] = {
+    {"EnglishOnThePage", "en", false,
+     "1080p@30, Super Fine, 50Hz, Natural, Enable; clock 2026-12-16 10:20:30"},
+    // The list as a whole right to left, 1080p@30 rightmost; each caption in its own direction.
+    {"ArabicOnThePage", "ar", true,
+     "\u2068\u2067\u20681080p@30\u2069، \u2068فائقة\u2069، \u206850Hz\u2069، "
+     "\u2068طبيعية\u2069، \u2068تشغيل\u2069\u2069\u2069؛ الساعة \u20682026-12-16 10:20:30\u2069"},
+    {"ArabicWithoutIsolates", "ar", false,
+     "1080p@30، فائقة، 50Hz، طبيعية، تشغيل؛ الساعة 2026-12-16 10:20:30"},
+};
+
+void PrintTo(const ComposedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ComposedTexts : public testing::TestWithParam<ComposedCase> {};
+
+TEST_P(ComposedTexts, ListTheCaptionsInTheLanguagesDirection) {
+  const auto& wanted = GetParam();
+  const auto catalog =
+      texts::Catalog::Embedded(*texts::FindLanguage(wanted.tag), {.isolate = wanted.isolate});
+  const auto clock = settings::FieldsOf(rtl::TDateTime{2026, 12, 16, 10, 20, 30});
+  EXPECT_EQ(settings::ComposedText(settings::DefaultChoiceSet(), clock, catalog), wanted.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(CardReport, ComposedTexts, testing::ValuesIn(kComposedCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReportConfiguration, CallsALongStartCut) {

@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { describe, it } from "node:test";
-import { message, openPage, press, readCard } from "./support/browser.mjs";
+import { message, openPage, press, readCard, selectDigits } from "./support/browser.mjs";
 import { servedSite } from "./support/fixture.mjs";
 import { choiceFiles, repo } from "./support/site.mjs";
 
@@ -112,6 +112,54 @@ describe("Every language", () => {
       }
       assert.deepEqual(faults, []);
       assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+});
+
+// Where each caption of the chosen options stands on the screen in each line of the card's
+// files: { caption, left, right, ltr } (ltr: its first character left of its last).
+function captionBoxes() {
+  const captions = [...document.querySelectorAll("fieldset input:checked")]
+    .map((input) => input.labels[0].textContent.trim());
+  const box = (node, from, to) => {
+    const range = document.createRange();
+    range.setStart(node, from);
+    range.setEnd(node, to);
+    return range.getBoundingClientRect();
+  };
+  return [...document.querySelectorAll("#card-files li")].map((item) => {
+    const node = item.firstChild;
+    let from = 0;
+    return captions.map((caption) => {
+      const at = node.data.indexOf(caption, from);
+      from = at + caption.length;
+      const { left, right } = box(node, at, from);
+      return { caption, left, right, ltr: box(node, at, at + 1).left < box(node, from - 1, from).left };
+    });
+  });
+}
+
+describe("A list of the choices' captions", () => {
+  for (const [tag, rightToLeft] of [["ar", true], ["en", false]]) {
+    it(`reads ${rightToLeft ? "right to left" : "left to right"} in ${tag}, a Latin caption left to right`,
+      async () => {
+      const { page, context } = await openPage(site.browser, `${site.url}?lang=${tag}`,
+        { clock: [2018, 7, 4, 9, 5, 3] });
+      // 720p@60, Fine, 60Hz, Pale, Disable: Latin captions beside Arabic ones.
+      await selectDigits(page, "11121");
+      await press(page, "choose");
+      await press(page, "create");
+      const lines = await page.evaluate(captionBoxes);
+      assert.equal(lines.length, 2);
+      for (const boxes of lines) {
+        for (let at = 1; at < boxes.length; ++at) {
+          const [before, after] = rightToLeft ? [boxes[at], boxes[at - 1]] : [boxes[at - 1], boxes[at]];
+          assert.ok(before.right <= after.left, `${boxes[at - 1].caption}, ${boxes[at].caption}`);
+        }
+        for (const { caption, ltr } of boxes)
+          if (/^[\x21-\x7e]+$/.test(caption)) assert.ok(ltr, caption);
+      }
       await context.close();
     });
   }
