@@ -192,6 +192,28 @@ describe("The select Language", () => {
     await context.close();
   });
 
+  it("says the lead's too short for a cue again in the new language, after a write into a folder "
+    + "and after the downloads", async () => {
+    for (const picker of [false, true]) {
+      const { page, context } = await openPage(site.browser, site.url,
+        { clock: [2018, 7, 4, 9, 5, 3], picker });
+      if (picker) await press(page, "choose");
+      await page.$eval("#lead", (input) => { input.value = "3"; });
+      await page.$eval("#start-delay", (input) => { input.value = "0.5"; });
+      await press(page, "create");
+      assert.match(await message(page), / The lead leaves less than 3 s to switch the camera on: no cue\.$/);
+      await page.select("#language", "de");
+      // The status said once more, the card's lines read again before it where there is a card.
+      await page.waitForFunction(() => document.getElementById("message").textContent.startsWith("Beide"));
+      const said = await message(page);
+      assert.match(said, picker ? /^Beide Dateien in card geschrieben\. / : /^Beide Dateien stehen/, String(picker));
+      assert.match(said, / Der Vorlauf lässt weniger als 3 s zum Einschalten der Kamera: kein Einschaltsignal\.$/,
+        String(picker));
+      if (picker) assert.deepEqual(said.match(/Super Fine|Superfein/g), ["Superfein", "Superfein"]);
+      await context.close();
+    }
+  });
+
   it("takes a decimal comma in German, and says the figures with one", async () => {
     const { page, context } = await openPage(site.browser, `${site.url}?lang=de`, { timeZone: "UTC" });
     await page.$eval("#start-delay", (input) => { input.value = "2,5"; });

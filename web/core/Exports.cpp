@@ -237,6 +237,12 @@ void AnswerFiles(JsonObject& answer, const std::string& configuration,
                            "]");
 }
 
+// The line that says the lead leaves too little time for a cue: what a command answers as
+// "noCue", and what the page says again in the language it changes to.
+std::string NoCueText() {
+  return Words().Text("core.cue.none", {{"notice", settings::kMinimumCueNoticeMillis / 1000}});
+}
+
 // A command's files for the page's reading of the clock, and the cue they call for: "cue"
 // {"at", "instant", "anotherBefore", "text", "startDelay"} to count down to (`instant`: T, the
 // second the files name, in milliseconds as every instant; `anotherBefore`: until when another
@@ -264,7 +270,7 @@ void AnswerCommand(JsonObject& answer, double reading, double cueInstant,
   if (!another && lead == 0)
     return;
   if (!another && !settings::LeavesTimeForCue(readingMillis, cue)) {
-    answer.Text("noCue", Words().Text("core.cue.none", notice));
+    answer.Text("noCue", NoCueText());
     return;
   }
   answer.Json("cue", JsonObject()
@@ -571,6 +577,11 @@ EMSCRIPTEN_KEEPALIVE const char* zed_cue_text(double cue) {
     answer.Text("text", Words().Text("core.cue.at", time))
         .Text("sentence", Words().Text("core.cue.atSentence", time));
   });
+}
+
+// {"text"}: the line of a command's "noCue", in the language of the moment.
+EMSCRIPTEN_KEEPALIVE const char* zed_no_cue_text() {
+  return Answer([](JsonObject& answer, const std::string&) { answer.Text("text", NoCueText()); });
 }
 
 } // extern "C"

@@ -98,7 +98,8 @@ export function setUpCameraClock(core, { announce }) {
     // The command wrote `answer`'s files: the cue they call for, and a function that says it in
     // the language of the moment.
     cue(answer) {
-      if (answer.noCue) return () => answer.noCue;
+      // Composed again when said again: the answer's line is in the language of the command.
+      if (answer.noCue) return () => core.noCueText();
       if (!answer.cue) return () => "";
       const zone = choice.zone();
       const { at, anotherBefore, startDelay: delay } = answer.cue;

@@ -193,5 +193,7 @@ export async function loadCore() {
     // { text, sentence }: the countdown's heading for the cue at `at`, in `zone`, and the
     // sentence that tells it.
     cueText: (zone, at) => call("cue_text", [at], { zone }),
+    // The line of a command's noCue, in the language of the moment.
+    noCueText: () => call("no_cue_text").text,
   };
 }

@@ -45,9 +45,11 @@ try {
 const model = core.model();
 const names = model.files;
 await setUpLanguage(core, model);
-onLanguageChange(() => {
-  if (typeof said?.say === "function") announce(said.say, { error: said.error });
-  if (folder && !element("card").hidden) showCard().catch(() => {});
+onLanguageChange(async () => {
+  const saying = said;
+  // The card's lines first: a message that quotes them says them in the new language too.
+  if (folder && !element("card").hidden) await showCard().catch(() => {});
+  if (said === saying && typeof said?.say === "function") announce(said.say, { error: said.error });
 });
 
 function select(key, option) {
@@ -71,6 +73,9 @@ async function restore(read) {
   return result;
 }
 
+// The lines of the card's files as last shown.
+let cardLines = [];
+
 // Lists what the card's two files hold, in the words of zedcfg show. `savedLine`: the line of
 // Save Config.txt where the caller has just restored it.
 async function showCard(savedLine) {
@@ -87,6 +92,7 @@ async function showCard(savedLine) {
       return item;
     }),
   );
+  cardLines = lines;
   return lines;
 }
 
@@ -135,10 +141,12 @@ async function run(compose, { again = null, before = () => "" } = {}) {
     await showCard();
     return;
   }
-  const lines = await showCard();
+  await showCard();
   const name = folder.name;
-  announce(
-    [text("page.card.written", { folder: name }), ...lines, cueLine()].filter(Boolean).join(" "),
+  announce(() =>
+    [text("page.card.written", { folder: name }), ...cardLines, cueLine()]
+      .filter(Boolean)
+      .join(" "),
   );
   showEject();
 }
