@@ -2,8 +2,10 @@
 #include "rtl/Exception.h"
 #include "rtl/SystemClock.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -119,14 +121,17 @@ TEST(FindTimeZone, KnowsFixedOffsetsEverywhereAndNoMadeUpNames) {
 TEST(LocalTimeZone, ShowsWhatTheLocalClockShows) {
   // The local clock reads the kernel's coarse clock, which may lag the precise one by a tick of
   // a few milliseconds: read until the span from a tick before the first reading to the last
-  // lies within one second.
+  // lies within one second. An attempt that fails waits past the start of the second that
+  // spoiled it, so that the next one does not fall into the same span.
   constexpr long long kCoarseLagMicros = 20000;
   for (int attempt = 0; attempt < 5; ++attempt) {
     const auto first = rtl::SystemClockMicros();
     const auto local = rtl::LocalClock();
     const auto second = (first - kCoarseLagMicros) / 1000000;
-    if (rtl::SystemClockMicros() / 1000000 != second)
+    if (rtl::SystemClockMicros() / 1000000 != second) {
+      std::this_thread::sleep_for(std::chrono::microseconds(2 * kCoarseLagMicros));
       continue;
+    }
     EXPECT_EQ(Text(rtl::WallTimeAt(*rtl::LocalTimeZone(), second)), Text(local));
     return;
   }
