@@ -3,11 +3,12 @@
 // at 320 and 1280 pixels; in the pseudo-language every text and every control's name bracketed,
 // so that a text from outside the catalog shows.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, it } from "node:test";
-import { message, openPage, press, readCard, selectDigits } from "./support/browser.mjs";
+import { message, openPage, press, readCard, seedCard, selectDigits } from "./support/browser.mjs";
 import { servedSite } from "./support/fixture.mjs";
 import { choiceFiles, repo } from "./support/site.mjs";
 
@@ -213,6 +214,77 @@ describe("The select Language", () => {
       await context.close();
     }
   });
+
+  // Each state's message in English, then in German once the language changes: our words
+  // change, a file's name and the browser's reason stay as they came.
+  const latin1 = (text) => Buffer.from(text, "latin1");
+  const saved = "VideoSize=3\r\nVideoQuality=1\r\nColor=2\r\nFlicker=1\r\nTimeStamp=3";
+  const fault = (name, error) => (page) => page.evaluate((faults) => { window.zedCardFaults = faults; },
+    { [name]: { createWritable: error } });
+  // Restores `text` through the file input, from a file of that name in a folder of its own.
+  const restoreFile = (text) => async (page) => {
+    const folder = mkdtempSync(join(tmpdir(), "zed-web-language-"));
+    mkdirSync(join(folder, "card"));
+    writeFileSync(join(folder, "card", "Save Config.txt"), latin1(text));
+    const before = await message(page);
+    await (await page.$("#restore-file")).uploadFile(join(folder, "card", "Save Config.txt"));
+    await page.waitForFunction((old) => document.getElementById("message").textContent !== old, {}, before);
+    rmSync(folder, { recursive: true, force: true });
+  };
+  const sayings = [
+    ["the card shown", {}, async (page) => {
+      await seedCard(page, { "Save Config.txt": latin1(saved) });
+      await press(page, "choose");
+    }, /^Card folder card: usercfg\.txt: missing Save Config\.txt: 720p@60, Fine, 60Hz, Pale, Disable$/,
+    /^Ordner der Karte card: usercfg\.txt: fehlt Save Config\.txt: 720p@60, Fein, 60Hz, Blass, Aus$/],
+    ["the card's restore failed", {}, async (page) => {
+      await seedCard(page, { "Save Config.txt": latin1("VideoSize=3") });
+      await press(page, "choose");
+    }, /^List index out of bounds \(4\)$/, /^Listenindex außerhalb des gültigen Bereichs \(4\)\.$/],
+    ["restored from a file", { picker: false }, restoreFile(saved),
+      /^Save Config\.txt: 720p@60, Fine, 60Hz, Pale, Disable$/, /^Save Config\.txt: 720p@60, Fein, 60Hz, Blass, Aus$/],
+    ["a file's restore failed", { picker: false }, restoreFile("VideoSize=3"),
+      /^List index out of bounds \(4\)$/, /^Listenindex außerhalb des gültigen Bereichs \(4\)\.$/],
+    ["a write failure", {}, async (page) => {
+      await fault("usercfg.txt", "NoModificationAllowedError")(page);
+      await press(page, "choose");
+      await press(page, "create");
+    }, /^Cannot write file usercfg\.txt\. NoModificationAllowedError in the test's stand-in\.$/,
+    /^Datei usercfg\.txt kann nicht geschrieben werden\. NoModificationAllowedError in the test's stand-in\.$/],
+    ["a full card", {}, async (page) => {
+      await fault("usercfg.txt", "QuotaExceededError")(page);
+      await press(page, "choose");
+      await press(page, "create");
+    }, /^Cannot write file usercfg\.txt\. .* ZedSetup\.exe and zedcfg write a full card in place\.$/,
+    /^Datei usercfg\.txt kann nicht geschrieben werden\. QuotaExceededError in the test's stand-in\. Die Karte ist voll: .* direkt\.$/],
+    ["a folder in place of Save Config.txt", {}, async (page) => {
+      await seedCard(page, { "Save Config.txt": null });
+      await press(page, "choose");
+      await press(page, "create");
+    }, /^Cannot write file Save Config\.txt\. \S/, /^Datei Save Config\.txt kann nicht geschrieben werden\. \S/],
+    ["a lead out of range", {}, async (page) => {
+      await page.$eval("#lead", (input) => { input.value = "-5"; });
+      await press(page, "create");
+    }, /^The seconds until the camera reads the card are a whole number from 0 to 86400\.$/,
+    /^Der Vorlauf ist eine ganze Zahl von 0 bis 86400 Sekunden\.$/],
+  ];
+  for (const [name, options, reach, english, german] of sayings) {
+    it(`says its message again in the new language: ${name}`, async () => {
+      const { page, context, errors } = await openPage(site.browser, site.url,
+        { clock: [2018, 7, 4, 9, 5, 3], ...options });
+      await reach(page);
+      const before = await message(page);
+      assert.match(before, english);
+      await page.select("#language", "de");
+      await page.waitForFunction(() => document.documentElement.lang === "de");
+      await page.waitForFunction((old) => document.getElementById("message").textContent !== old,
+        { timeout: 5000 }, before).catch(() => {});
+      const said = await message(page);
+      assert.match(said, german);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
 
   it("takes a decimal comma in German, and says the figures with one", async () => {
     const { page, context } = await openPage(site.browser, `${site.url}?lang=de`, { timeZone: "UTC" });

@@ -4,8 +4,9 @@
 //
 // The contract with the page (web/site/core.js):
 // - Each export answers one JSON object, UTF-8, and returns where it lies; it stays valid until
-//   the next call. A failure answers {"failure": TEXT} and nothing else (with "field": NAME
-//   when it is about one field of the form); the page throws it as a CoreError.
+//   the next call. A failure answers {"failure": TEXT, "number": N} and nothing else (with
+//   "field": NAME when it is about one field of the form); the page throws it as a CoreError,
+//   and zed_failure_text(N) composes TEXT again in the language of the moment.
 // - Numbers come as arguments. Anything else comes as the call's input, which the page writes
 //   through zed_input before the call and the call takes, so that no call sees another's:
 //   either a file's bytes, or text as application/x-www-form-urlencoded, UTF-8.
@@ -53,6 +54,7 @@
 #include "texts/LanguageData.h"
 #include "web/core/BrowserTimeZone.h"
 #include "web/core/Exchange.h"
+#include "web/core/Failures.h"
 #include "web/core/FormText.h"
 #include "web/core/Json.h"
 #include "web/core/ModelJson.h"
@@ -81,14 +83,19 @@ std::string WithPoint(std::string text) {
   return text;
 }
 
-// An error about one field of the page's form, which the page puts the focus on.
-class FieldError : public rtl::Exception {
+// An error in the catalog's words, composed when it is answered, and again in another language
+// whenever the page asks; `field`: the form's field it is about, which the page puts the focus
+// on, if any.
+class WordedError {
 public:
-  FieldError(std::string field, std::string message)
-      : rtl::Exception(std::move(message)), field_(std::move(field)) {}
+  WordedError(std::string key, texts::Arguments arguments, std::string field = {})
+      : key_(std::move(key)), arguments_(std::move(arguments)), field_(std::move(field)) {}
+  std::string Text() const { return Words().Text(key_, arguments_); }
   const std::string& Field() const { return field_; }
 
 private:
+  std::string key_;
+  texts::Arguments arguments_;
   std::string field_;
 };
 
@@ -96,32 +103,49 @@ private:
 // model.
 enum class Found { Missing = 0, Read = 1, Unreadable = 2 };
 
-// Runs `body` with the call's input and answers what it made of `answer`, or the failure as
-// the window shows an error. Whatever C++ throws ends here: nothing reaches the page as a
-// WebAssembly exception. One function for all exports, so that the core holds its catch once.
+// The failures answered, which the page may ask for in another language (zed_failure_text).
+web::Failures failures(8);
+
+struct Failure {
+  std::string text;
+  std::string field;
+};
+
+// What the page says of `thrown`, in the language of the moment: as the window shows an error.
+Failure FailureOf(const std::exception_ptr& thrown) {
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const WordedError& error) {
+    return {error.Text(), error.Field()};
+  } catch (const rtl::Exception& error) {
+    return {settings::ErrorText(error, Words()), {}};
+  } catch (const std::exception& error) {
+    return {Words().Text("core.error.coreFailed", {{"reason", std::string(error.what())}}), {}};
+  } catch (...) {
+    return {Words().Text("core.error.coreFailedNoReason"), {}};
+  }
+}
+
+// Runs `body` with the call's input and answers what it made of `answer`, or the failure, with
+// its number. Whatever C++ throws ends here: nothing reaches the page as a WebAssembly
+// exception. One function for all exports, so that the core holds its catch once.
 using Body = void (*)(const void* call, JsonObject& answer, const std::string& input);
 const char* Answered(Body body, const void* call) {
   const std::string input = PageExchange().TakeInput();
-  std::string failure;
-  std::string field;
+  std::exception_ptr thrown;
   try {
     JsonObject answer;
     body(call, answer, input);
     return PageExchange().Answer(answer.Close());
-  } catch (const FieldError& error) {
-    failure = error.Message();
-    field = error.Field();
-  } catch (const rtl::Exception& error) {
-    failure = settings::ErrorText(error, Words());
-  } catch (const std::exception& error) {
-    failure = Words().Text("core.error.coreFailed", {{"reason", std::string(error.what())}});
   } catch (...) {
-    failure = Words().Text("core.error.coreFailedNoReason");
+    thrown = std::current_exception();
   }
+  const auto failure = FailureOf(thrown);
   JsonObject answer;
-  answer.Text("failure", failure);
-  if (!field.empty())
-    answer.Text("field", field);
+  answer.Text("failure", failure.text);
+  if (!failure.field.empty())
+    answer.Text("field", failure.field);
+  answer.Number("number", failures.Keep(thrown));
   return PageExchange().Answer(answer.Close());
 }
 
@@ -194,10 +218,9 @@ int StartDelayOf(const web::FormFields& form) {
     return 0;
   const auto tenths = settings::StartDelayOf(WithPoint(*text));
   if (!tenths)
-    throw FieldError(
-        "start-delay",
-        Words().Text("core.field.startDelay",
-                     {{"max", static_cast<long long>(settings::kMaxStartDelayTenths / 10)}}));
+    throw WordedError("core.field.startDelay",
+                      {{"max", static_cast<long long>(settings::kMaxStartDelayTenths / 10)}},
+                      "start-delay");
   return *tenths;
 }
 
@@ -205,7 +228,7 @@ int StartDelayOf(const web::FormFields& form) {
 long long LeadOf(const web::FormFields& form) {
   const auto lead = settings::LeadOf(web::FormField(form, "lead").value_or("0"));
   if (!lead)
-    throw FieldError("lead", Words().Text("core.field.lead", {{"max", settings::kMaxLead}}));
+    throw WordedError("core.field.lead", {{"max", settings::kMaxLead}}, "lead");
   return *lead;
 }
 
@@ -265,7 +288,7 @@ void AnswerCommand(JsonObject& answer, double reading, double cueInstant,
   // Another card takes a moment to reach its camera: it is written only while the cue leaves
   // the owner as much notice as the first one had at least.
   if (another && cue - readingMillis < settings::kMinimumCueNoticeMillis)
-    throw rtl::Exception(Words().Text("core.cue.noTimeForAnother", notice));
+    throw WordedError("core.cue.noTimeForAnother", notice);
   compose(setting.fields);
   if (!another && lead == 0)
     return;
@@ -283,6 +306,33 @@ void AnswerCommand(JsonObject& answer, double reading, double cueInstant,
 }
 
 std::optional<rtl::LineSplitter> savedChoicesLines;
+
+// {"choices": {KEY: OPTION, ...}, "error"?, "line"}: the option of each group that the file
+// named, the restore's error as the window shows it (where there is one), and the line that
+// show writes for the file; from its lines, as `read` gives them, where the page read it. The
+// input: the reason of a file the page could not read.
+template <typename Read>
+void AnswerRestore(JsonObject& answer, int found, const std::string& input, Read read) {
+  settings::ChoiceSetHolder holder;
+  const auto report = settings::ReportSavedChoices(
+      settings::kSavedChoicesFileName,
+      [&] {
+        return Fetched(found, settings::kSavedChoicesFileName, input, [&] {
+          rtl::TStringList lines;
+          lines.Assign(read());
+          return lines;
+        });
+      },
+      holder, Words());
+  JsonObject choices;
+  for (const auto& group : settings::ChoiceGroups())
+    if (holder.Selected(group.group))
+      choices.Number(group.key, static_cast<long long>(holder.Choices()[group.group]));
+  answer.Json("choices", choices.Close());
+  if (!report.error.empty())
+    answer.Text("error", report.error);
+  answer.Text("line", report.line);
+}
 
 } // namespace
 
@@ -440,32 +490,23 @@ EMSCRIPTEN_KEEPALIVE const char* zed_restore_feed() {
   });
 }
 
-// {"choices": {KEY: OPTION, ...}, "error"?, "line"}: the option of each group that the file
-// named, the restore's error as the window shows it (where there is one), and the line that
-// show writes for the file. The input: the reason of a file the page could not read.
+// The restore's answer, AnswerRestore's, from the pieces fed since zed_restore_begin.
 EMSCRIPTEN_KEEPALIVE const char* zed_restore_end(int found) {
   return Answer([&](JsonObject& answer, const std::string& input) {
-    settings::ChoiceSetHolder holder;
-    const auto report = settings::ReportSavedChoices(
-        settings::kSavedChoicesFileName,
-        [&] {
-          return Fetched(found, settings::kSavedChoicesFileName, input, [] {
-            rtl::TStringList lines;
-            lines.Assign(savedChoicesLines ? savedChoicesLines->Finish()
-                                           : std::vector<std::string>{});
-            return lines;
-          });
-        },
-        holder, Words());
+    AnswerRestore(answer, found, input, [] {
+      return savedChoicesLines ? savedChoicesLines->Finish() : std::vector<std::string>{};
+    });
     savedChoicesLines.reset();
-    JsonObject choices;
-    for (const auto& group : settings::ChoiceGroups())
-      if (holder.Selected(group.group))
-        choices.Number(group.key, static_cast<long long>(holder.Choices()[group.group]));
-    answer.Json("choices", choices.Close());
-    if (!report.error.empty())
-      answer.Text("error", report.error);
-    answer.Text("line", report.line);
+  });
+}
+
+// The same from the whole of what the page read of the file, the input, in one call: what a
+// restore said, composed again in another language. The restore of zed_restore_begin is left
+// as it is, whether it has ended or not.
+EMSCRIPTEN_KEEPALIVE const char* zed_restore_read(int found) {
+  return Answer([&](JsonObject& answer, const std::string& input) {
+    AnswerRestore(answer, found, input,
+                  [&] { return rtl::SplitLines(input, settings::SavedChoicesLineLimits()); });
   });
 }
 
@@ -582,6 +623,15 @@ EMSCRIPTEN_KEEPALIVE const char* zed_cue_text(double cue) {
 // {"text"}: the line of a command's "noCue", in the language of the moment.
 EMSCRIPTEN_KEEPALIVE const char* zed_no_cue_text() {
   return Answer([](JsonObject& answer, const std::string&) { answer.Text("text", NoCueText()); });
+}
+
+// {"text"?}: the failure numbered `number` composed again, in the language of the moment; none
+// where the core no longer keeps it.
+EMSCRIPTEN_KEEPALIVE const char* zed_failure_text(double number) {
+  return Answer([&](JsonObject& answer, const std::string&) {
+    if (const auto thrown = failures.Said(static_cast<long long>(number)))
+      answer.Text("text", FailureOf(thrown).text);
+  });
 }
 
 } // extern "C"

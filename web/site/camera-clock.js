@@ -11,7 +11,8 @@ import { onLanguageChange, text } from "./language.js";
 
 const clockPart = (id) => document.getElementById(id);
 
-export function setUpCameraClock(core, { announce }) {
+// `saidError(error)`: what announce says of an error, in the language of the moment.
+export function setUpCameraClock(core, { announce, saidError }) {
   const startDelay = clockPart("start-delay");
   const sound = clockPart("sound");
   startDelay.value = recall("start-delay") ?? startDelay.value;
@@ -32,14 +33,17 @@ export function setUpCameraClock(core, { announce }) {
     },
     core.offsetName,
   );
+  // The clock field, each second of the chosen zone; an error is said once, not at every tick.
+  // In a new language the same error comes in new words, which the page says again itself.
+  let ticking = 0;
+  let clockError = null;
+  const inNewWords = Symbol("the same error in new words");
   onLanguageChange(() => {
     choice.relabel();
     showZoneChange();
+    if (clockError !== null) clockError = inNewWords;
   });
 
-  // The clock field, each second of the chosen zone; an error is said once, not at every tick.
-  let ticking = 0;
-  let clockError = null;
   const tick = () => {
     clearTimeout(ticking);
     const now = wallClock();
@@ -49,7 +53,8 @@ export function setUpCameraClock(core, { announce }) {
     } catch (error) {
       if (!(error instanceof CoreError)) throw error;
       clockPart("clock").value = "";
-      if (clockError !== error.message) announce(error.message, { error: true });
+      if (clockError !== error.message && clockError !== inNewWords)
+        announce(saidError(error), { error: true });
       clockError = error.message;
     } finally {
       ticking = setTimeout(tick, 1000 - (now % 1000));

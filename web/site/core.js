@@ -12,6 +12,9 @@
 //   for the computer's own); the core asks zedWallTime about that zone, and the page keeps none
 //   between calls.
 // - How a file was found (`Found`) is the model's numbers.
+// - A failure's text and a restore's answer can be composed again in the language of the
+//   moment (failureText, the restore's `again`), so that the page says them anew when the
+//   language changes.
 // To add an export: write it in Exports.cpp, then a method below that returns
 // call("name", [numbers], input) or what it makes of that answer.
 import ZedCore from "./zed-core.js";
@@ -21,13 +24,14 @@ import { computerZone, systemZoneName, wallTime } from "./zones.js";
 // of the core's model, filled in once the core is loaded.
 export const Found = {};
 
-// A failure the core answered: its text as the window shows an error, and the form's field it
-// is about, if any.
+// A failure the core answered: its text as the window shows an error, the form's field it is
+// about, if any, and its number, by which the core composes the text again (failureText).
 export class CoreError extends Error {
-  constructor(message, field) {
+  constructor(message, field, number) {
     super(message);
     this.name = "CoreError";
     this.field = field;
+    this.number = number;
   }
 }
 
@@ -50,6 +54,17 @@ export function missingFeature() {
   if (typeof WebAssembly !== "object") return "WebAssembly";
   if (!WebAssembly.validate(exceptionProbe)) return "WebAssembly exception handling";
   return null;
+}
+
+// The pieces of a file as one run of bytes.
+function joined(pieces) {
+  const bytes = new Uint8Array(pieces.reduce((length, piece) => length + piece.length, 0));
+  let at = 0;
+  for (const piece of pieces) {
+    bytes.set(piece, at);
+    at += piece.length;
+  }
+  return bytes;
 }
 
 const utf8 = new TextDecoder();
@@ -105,7 +120,7 @@ export async function loadCore() {
     const at = module[`_zed_${name}`](...numbers);
     const memory = module.HEAPU8;
     const answer = JSON.parse(utf8.decode(memory.subarray(at, memory.indexOf(0, at))));
-    if ("failure" in answer) throw new CoreError(answer.failure, answer.field);
+    if ("failure" in answer) throw new CoreError(answer.failure, answer.field, answer.number);
     return answer;
   }
   const filesOf = (answer) =>
@@ -168,16 +183,30 @@ export async function loadCore() {
     // Feeds `read` a function that takes each piece of the saved-choices file and says whether
     // more is wanted; `read` answers how it found the file, { found, reason? }. { choices:
     // { KEY: option }, error?, line }.
+    // `again()` composes the same answer anew, in the language of the moment, from what the
+    // core read of the file, which the page keeps.
     async restore(read) {
       call("restore_begin");
-      const { found, reason } = await read((piece) => call("restore_feed", [], piece).more);
-      return call("restore_end", [found], reasonOf(found, reason));
+      const pieces = [];
+      const { found, reason } = await read((piece) => {
+        pieces.push(piece);
+        return call("restore_feed", [], piece).more;
+      });
+      const answer = call("restore_end", [found], reasonOf(found, reason));
+      const bytes = joined(pieces);
+      return {
+        ...answer,
+        again: () => call("restore_read", [found], reasonOf(found, reason) ?? bytes),
+      };
     },
     // The line show writes for usercfg.txt, from the start of the file as the page read it:
     // { found, bytes?, reason? }.
     showConfiguration: ({ found, bytes = new Uint8Array(), reason }) =>
       call("show_configuration", [found], reasonOf(found, reason) ?? bytes).line,
     writeFailure: (file, reason) => call("write_failure", [], { file, reason }).message,
+    // The text of the CoreError `error` in the language of the moment; as it was where the
+    // core no longer has it.
+    failureText: (error) => call("failure_text", [error.number]).text ?? error.message,
     // The language with a catalog that the first of `preferences` (tags such as "de-AT") asks
     // for, else English.
     chooseLanguage: (preferences) =>

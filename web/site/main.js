@@ -21,7 +21,8 @@ const element = (id) => document.getElementById(id);
 let folder = null;
 
 // `say` is the text, or a function that gives it in the language of the moment: such a
-// message is said again in the new language when it changes.
+// message is said again in the new language when it changes. Every message in our words is
+// such a function; a fixed text is one from outside, the browser's.
 let said = null;
 function announce(say, { error = false } = {}) {
   said = { say, error };
@@ -69,7 +70,7 @@ const formFields = () => Object.fromEntries(new FormData(element("settings")));
 async function restore(read) {
   const result = await core.restore(read);
   for (const [key, option] of Object.entries(result.choices)) select(key, option);
-  if (result.error) announce(result.error, { error: true });
+  if (result.error) announce(() => result.again().error, { error: true });
   return result;
 }
 
@@ -132,8 +133,8 @@ async function run(compose, { again = null, before = () => "" } = {}) {
   } catch (error) {
     if (!(error instanceof WriteError)) throw error;
     const full = error.cause.name === "QuotaExceededError";
-    const failure = core.writeFailure(error.file, error.cause.message);
-    announce([failure, full ? text("page.card.full") : ""].filter(Boolean).join(" "), {
+    const failure = () => core.writeFailure(error.file, error.cause.message);
+    announce(() => [failure(), full ? text("page.card.full") : ""].filter(Boolean).join(" "), {
       error: true,
     });
     // The files before the one that failed are written.
@@ -189,6 +190,11 @@ function offerUpdate() {
   if (updated && running === 0) element("update").hidden = false;
 }
 
+// What the page says of an error: the core's in the language of the moment; another's, the
+// browser's own, as it came.
+const saidError = (error) =>
+  error instanceof CoreError ? () => core.failureText(error) : String(error.message || error);
+
 // Keeps the page usable whatever a command meets: the error is shown and the buttons work again.
 function command(button, action) {
   button.addEventListener("click", async () => {
@@ -201,7 +207,7 @@ function command(button, action) {
     try {
       await action();
     } catch (error) {
-      announce(String(error.message || error), { error: true });
+      announce(saidError(error), { error: true });
       if (error instanceof CoreError && error.field) focus = element(error.field);
     } finally {
       for (const each of buttons) each.disabled = false;
@@ -229,15 +235,17 @@ async function useFolder(chosen) {
   takeFolder(chosen);
   announce("");
   const restored = await restore((take) => streamFolderFile(folder, names.savedChoices, take));
-  const lines = await showCard(restored.line);
+  await showCard(restored.line);
+  const name = folder.name;
+  // The card's lines as last shown: read again, in the new language, before this is said again.
   if (!restored.error)
-    announce(text("page.card.shown", { folder: folder.name, lines: lines.join(" ") }));
+    announce(() => text("page.card.shown", { folder: name, lines: cardLines.join(" ") }));
 }
 
 // The form is in the HTML, filled in from the same model at build time; a reload starts from
 // the defaults all the same, as the window does.
 selectDefaults();
-const cameraClock = setUpCameraClock(core, { announce });
+const cameraClock = setUpCameraClock(core, { announce, saidError });
 cameraClock.start();
 command(element("create"), () => run(core.compose));
 command(element("default"), () =>
@@ -266,7 +274,7 @@ element("restore-file").addEventListener("change", async (event) => {
   if (!file) return;
   announce("");
   const restored = await restore((take) => streamFile(file, take));
-  if (!restored.error) announce(restored.line);
+  if (!restored.error) announce(() => restored.again().line);
 });
 if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
   // Without a worker at load this is the first visit, whose worker takes over as it starts.

@@ -1,0 +1,25 @@
+#include "web/core/Failures.h"
+
+#include <algorithm>
+
+namespace web {
+
+long long Failures::Keep(std::exception_ptr failure) {
+  recent_.emplace_back(next_, std::move(failure));
+  if (recent_.size() > limit_)
+    recent_.pop_front();
+  return next_++;
+}
+
+std::exception_ptr Failures::Said(long long number) {
+  if (said_.first != number) {
+    const auto found = std::find_if(recent_.begin(), recent_.end(),
+                                    [&](const Numbered& kept) { return kept.first == number; });
+    if (found == recent_.end())
+      return nullptr;
+    said_ = *found;
+  }
+  return said_.second;
+}
+
+} // namespace web
