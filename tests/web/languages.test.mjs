@@ -166,6 +166,33 @@ describe("A list of the choices' captions", () => {
   }
 });
 
+// The gap between a radio button's or a checkbox's box and its caption, in rem; negative where
+// the caption stands on the wrong side of the box for the page's direction.
+function boxGaps() {
+  const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
+  const rightToLeft = document.documentElement.dir === "rtl";
+  return [["VideoSize-1", (label) => label.lastChild], ["sound", (label) => label.querySelector("span")]]
+    .map(([id, captionOf]) => {
+      const input = document.getElementById(id);
+      const range = document.createRange();
+      range.selectNode(captionOf(input.parentElement));
+      const box = input.getBoundingClientRect();
+      const caption = range.getBoundingClientRect();
+      return [id, (rightToLeft ? box.left - caption.right : caption.left - box.right) / rem];
+    });
+}
+
+describe("A radio button and a checkbox", () => {
+  for (const [tag, side] of [["ar", "right"], ["en", "left"]]) {
+    it(`stand to the ${side} of their captions in ${tag}, with a gap`, async () => {
+      const { page, context } = await openPage(site.browser, `${site.url}?lang=${tag}`);
+      for (const [id, gap] of await page.evaluate(boxGaps))
+        assert.ok(gap >= 0.4 - 0.01 && gap < 1, `${id}: ${gap} rem`);
+      await context.close();
+    });
+  }
+});
+
 describe("The select Language", () => {
   it("changes the language at once, keeping the choices, the lead and the countdown", async () => {
     const { page, context, requests } = await openPage(site.browser, site.url,
