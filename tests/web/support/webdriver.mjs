@@ -2,7 +2,7 @@
 // MiniBrowser on the display the tests were given. A small client on fetch: a session, scripts
 // run in the page, clicks and keys as a user gives them, the window's size.
 import { spawn } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync }
   from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
@@ -132,12 +132,22 @@ export async function startWebKit() {
     };
   }
   const downloads = {
-    // Waits until the folder holds exactly these names, then gives them as bytes and empties it.
+    // Waits until the folder holds exactly these names, each written (a download's file is
+    // there before the browser has written it: none empty, no size changed since the last
+    // look), then gives them as bytes and empties it.
     async files(names, timeout = 10000) {
       const wanted = [...names].sort().join("/");
       const deadline = Date.now() + timeout;
-      while (readdirSync(folder).sort().join("/") !== wanted && Date.now() < deadline)
+      const look = () => readdirSync(folder).sort()
+        .map((name) => [name, statSync(join(folder, name), { throwIfNoEntry: false })?.size ?? 0]);
+      for (let last = null; ;) {
+        const now = look();
+        const written = now.map(([name]) => name).join("/") === wanted &&
+          now.every(([, size]) => size > 0) && JSON.stringify(now) === JSON.stringify(last);
+        if (written || Date.now() > deadline) break;
+        last = now;
         await new Promise((resolve) => setTimeout(resolve, 50));
+      }
       const files = Object.fromEntries(readdirSync(folder).sort()
         .map((name) => [name, readFileSync(join(folder, name))]));
       for (const name of Object.keys(files)) rmSync(join(folder, name), { force: true });
@@ -153,7 +163,14 @@ export async function startWebKit() {
         driver.kill();
         await exited;
       }
-      rmSync(home, { recursive: true, force: true, maxRetries: 10 });
+      // The browser's own processes outlive the driver a moment and may still be writing
+      // their caches: a folder that will not go is left to the system's temporary files
+      // rather than failing the tests that ran.
+      try {
+        rmSync(home, { recursive: true, force: true, maxRetries: 20, retryDelay: 200 });
+      } catch (error) {
+        console.error(`left ${home}: ${error.message}`);
+      }
     },
   };
 }
