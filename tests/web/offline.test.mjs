@@ -62,7 +62,7 @@ describe("The single file", () => {
 // Each part that the page runs inline, as the policy names it: the text between its tags.
 const inlineParts = (html, tag) =>
   [...html.matchAll(new RegExp(`<${tag}(?![^>]*\\bsrc=)([^>]*)>([\\s\\S]*?)</${tag}>`, "g"))]
-    .filter(([, attributes]) => !/type="application\/(wasm;base64|json)"/.test(attributes))
+    .filter(([, attributes]) => !/type="application\/(wasm|json)"/.test(attributes))
     .map(([, , text]) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`);
 
 describe("The served page", () => {

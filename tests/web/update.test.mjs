@@ -33,8 +33,11 @@ function secondVersion() {
     `<span id="version" data-arg="version">${projectVersion}</span>`,
     "<span id=\"version\" data-arg=\"version\">2.0.0-test</span>"));
   edit("manifest.webmanifest", (manifest) => `${manifest}\n`);
-  edit("sw.js", (worker) => worker.replace(/const CACHE = `\$\{PREFIX\}[0-9a-f]+`/,
-    "const CACHE = `${PREFIX}second-version`"));
+  edit("sw.js", (worker) => {
+    const second = worker.replace(/CACHE ?= ?`\$\{PREFIX\}[0-9a-f]+`/, "CACHE=`${PREFIX}second-version`");
+    assert.notEqual(second, worker, "the worker's cache name, as the build writes it");
+    return second;
+  });
   return folder;
 }
 

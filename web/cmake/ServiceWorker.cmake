@@ -1,5 +1,5 @@
-# cmake -DSITE=<folder> -DTEMPLATE=<sw.js.in> -DFILES=<a,b,...> -P ServiceWorker.cmake
-# Writes SITE/sw.js with the site's files and a cache name hashed from their contents.
+# cmake -DSITE=<folder> -DTEMPLATE=<sw.js.in> -DFILES=<a,b,...> -DOUT=<sw.js> -P ServiceWorker.cmake
+# Writes OUT, the worker with the site's files and a cache name hashed from their contents.
 string(REPLACE "," ";" FILES "${FILES}")
 set(digests "")
 set(list "./")
@@ -11,4 +11,4 @@ endforeach()
 string(SHA256 hash "${digests}")
 string(SUBSTRING ${hash} 0 16 ZED_WEB_CACHE)
 set(ZED_WEB_FILES "${list}")
-configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
+configure_file(${TEMPLATE} ${OUT} @ONLY)

@@ -104,7 +104,7 @@ private:
 enum class Found { Missing = 0, Read = 1, Unreadable = 2 };
 
 // The failures answered, which the page may ask for in another language (zed_failure_text).
-web::Failures failures(8);
+web::Failures failures;
 
 struct Failure {
   std::string text;
@@ -311,15 +311,15 @@ std::optional<rtl::LineSplitter> savedChoicesLines;
 // named, the restore's error as the window shows it (where there is one), and the line that
 // show writes for the file; from its lines, as `read` gives them, where the page read it. The
 // input: the reason of a file the page could not read.
-template <typename Read>
-void AnswerRestore(JsonObject& answer, int found, const std::string& input, Read read) {
+using ReadLines = std::vector<std::string> (*)(const std::string& input);
+void AnswerRestore(JsonObject& answer, int found, const std::string& input, ReadLines read) {
   settings::ChoiceSetHolder holder;
   const auto report = settings::ReportSavedChoices(
       settings::kSavedChoicesFileName,
       [&] {
         return Fetched(found, settings::kSavedChoicesFileName, input, [&] {
           rtl::TStringList lines;
-          lines.Assign(read());
+          lines.Assign(read(input));
           return lines;
         });
       },
@@ -493,7 +493,7 @@ EMSCRIPTEN_KEEPALIVE const char* zed_restore_feed() {
 // The restore's answer, AnswerRestore's, from the pieces fed since zed_restore_begin.
 EMSCRIPTEN_KEEPALIVE const char* zed_restore_end(int found) {
   return Answer([&](JsonObject& answer, const std::string& input) {
-    AnswerRestore(answer, found, input, [] {
+    AnswerRestore(answer, found, input, [](const std::string&) {
       return savedChoicesLines ? savedChoicesLines->Finish() : std::vector<std::string>{};
     });
     savedChoicesLines.reset();
@@ -505,8 +505,9 @@ EMSCRIPTEN_KEEPALIVE const char* zed_restore_end(int found) {
 // as it is, whether it has ended or not.
 EMSCRIPTEN_KEEPALIVE const char* zed_restore_read(int found) {
   return Answer([&](JsonObject& answer, const std::string& input) {
-    AnswerRestore(answer, found, input,
-                  [&] { return rtl::SplitLines(input, settings::SavedChoicesLineLimits()); });
+    AnswerRestore(answer, found, input, [](const std::string& read) {
+      return rtl::SplitLines(read, settings::SavedChoicesLineLimits());
+    });
   });
 }
 

@@ -5,9 +5,7 @@
 namespace web {
 
 long long Failures::Keep(std::exception_ptr failure) {
-  recent_.emplace_back(next_, std::move(failure));
-  if (recent_.size() > limit_)
-    recent_.pop_front();
+  recent_[static_cast<std::size_t>(next_) % kRecent] = {next_, std::move(failure)};
   return next_++;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
+#include <array>
 #include <cstddef>
-#include <deque>
 #include <exception>
 #include <utility>
 
@@ -13,8 +13,6 @@ namespace web {
 // again at a change of language however many calls failed since.
 class Failures {
 public:
-  explicit Failures(std::size_t recent) : limit_(recent) {}
-
   // Keeps `failure`; its number.
   long long Keep(std::exception_ptr failure);
   // The failure of that number, now the one said; null where it is no longer kept.
@@ -22,9 +20,9 @@ public:
 
 private:
   using Numbered = std::pair<long long, std::exception_ptr>;
-  std::size_t limit_;
+  static constexpr std::size_t kRecent = 8;
   long long next_ = 1;
-  std::deque<Numbered> recent_;
+  std::array<Numbered, kRecent> recent_{};
   Numbered said_;
 };
 

@@ -73,11 +73,18 @@ const encoder = new TextEncoder();
 const bytesOf = (base64) =>
   Uint8Array.fromBase64?.(base64) ?? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
 
-// The core's bytes, which the page carries as base64 in a data block: the page fetches nothing
-// to start. Compiled and instantiated at once, so that the first text is composed while the
+// The core's bytes, which the page carries in a data block, each byte as the character whose
+// low byte it is (the build's inline.mjs says why): the page fetches nothing to start.
+function coreBytes(text) {
+  const bytes = new Uint8Array(text.length);
+  for (let at = 0; at < text.length; ++at) bytes[at] = text.charCodeAt(at);
+  return bytes;
+}
+
+// The core compiled and instantiated at once, so that the first text is composed while the
 // page's module runs, before the browser lays out or paints a page without its form.
 function instantiate() {
-  const compiled = new WebAssembly.Module(bytesOf(document.getElementById("zed-core").text));
+  const compiled = new WebAssembly.Module(coreBytes(document.getElementById("zed-core").text));
   let failure = null;
   const ready = ZedCore({
     instantiateWasm(imports, receive) {

@@ -1,6 +1,6 @@
 // node inline.mjs served|single HTML MODEL STYLE SCRIPT CORE ICON TEXTS OUT: the page as one
 // HTML file, its form filled in from the core's MODEL, with its style, its script (the page's
-// modules joined), its core (CORE, the .wasm, as base64 in a data block) and the English
+// modules joined), its core (CORE, the .wasm, as text in a data block) and the English
 // catalog of the folder TEXTS (in a data block too) inside, under a policy that allows exactly
 // these inline parts by their hashes.
 // The served page (index.html of the site) names its manifest and icon beside it and may
@@ -19,7 +19,14 @@ const served = mode === "served";
 // A trailing line end would be a part of the hashed text on one side only.
 const script = readFileSync(scriptFile, "utf8").trimEnd();
 const style = readFileSync(styleFile, "utf8").trimEnd();
-const core = readFileSync(coreFile).toString("base64");
+// The core's bytes as text: each byte the character of its number, U+0000 to U+00FF, which
+// gzips nearly as well as the bytes themselves (base64 costs a quarter more), save the three
+// that HTML does not keep as they are in a data block (NUL, CR, and the "<" that could end
+// it), which are moved up by 256. The page takes each character's low byte.
+const moved = new Set([0x00, 0x0d, 0x3c]);
+const core = Array.from(readFileSync(coreFile), (byte) =>
+  String.fromCharCode(moved.has(byte) ? 0x100 + byte : byte),
+).join("");
 for (const [text, end] of [
   [script, "</script"],
   [style, "</style"],
@@ -54,11 +61,10 @@ const catalogs = served
   : readdirSync(textsDir)
       .filter((file) => file.endsWith(".json"))
       .sort();
-// Base64 holds no "<": nothing in it can end the data block.
 replace(
-  /<script type="application\/wasm;base64" id="zed-core"[^>]*><\/script>/,
+  /<script type="application\/wasm" id="zed-core"[^>]*><\/script>/,
   `${catalogs.map(catalogBlock).join("")}` +
-    `<script type="application/wasm;base64" id="zed-core">${core}</script>`,
+    `<script type="application/wasm" id="zed-core">${core}</script>`,
 );
 // The module holds the first paint, where a browser lets it: the page is painted once, whole.
 replace(
