@@ -327,6 +327,29 @@ describe("The select Language", () => {
     await context.close();
   });
 
+  it("keeps the catalog it fetched for the next visit, and fetches one that another build kept", async () => {
+    const { page, context, requests } = await openPage(site.browser, site.url);
+    const catalogRequests = () => requests.filter((url) => new URL(url).pathname.startsWith("/texts/")).length;
+    const openedInGerman = async () => {
+      await page.reload();
+      await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
+      assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
+      assert.equal(await page.$eval("#create", (button) => button.textContent.trim()),
+        "Konfigurationsdatei erstellen");
+    };
+    await page.select("#language", "de");
+    await page.waitForFunction(() => document.documentElement.lang === "de");
+    assert.equal(catalogRequests(), 1);
+    await openedInGerman();
+    assert.equal(catalogRequests(), 1);
+    // Kept by another build: its texts may lack a message or say another thing.
+    await page.evaluate(() => localStorage.setItem("zed-setup.texts",
+      `0000000000000000\nde\n{"page.create": "Veraltet"}`));
+    await openedInGerman();
+    assert.equal(catalogRequests(), 2);
+    await context.close();
+  });
+
   it("follows the browser's preferred languages, region first", async () => {
     const cases = [[["de-AT", "en"], "de"], [["zh-HK"], "zh-Hant"], [["zh-CN"], "zh-Hans"],
       [["pt-PT"], "pt-BR"], [["sv", "fr-CA"], "fr"], [["sv"], "en"]];

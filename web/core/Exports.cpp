@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rtl/Calendar.h"
@@ -306,6 +307,28 @@ void AnswerCommand(JsonObject& answer, double reading, double cueInstant,
 }
 
 std::optional<rtl::LineSplitter> savedChoicesLines;
+
+// The message "key" of the page's catalog with the form's other fields as its values (a field
+// "#NAME" a number); none where the catalog has no such message.
+std::optional<std::string> MessageOf(const web::FormFields& form) {
+  const auto key = web::FormField(form, "key");
+  if (!key)
+    throw rtl::Exception("a text is asked for by its key");
+  if (!Words().Has(*key))
+    return std::nullopt;
+  texts::Arguments arguments;
+  for (const auto& [name, value] : form) {
+    if (name == "key")
+      continue;
+    long long number = 0;
+    if (name.starts_with("#") &&
+        std::from_chars(value.data(), value.data() + value.size(), number).ec == std::errc())
+      arguments.push_back({name.substr(1), number});
+    else
+      arguments.push_back({name, value});
+  }
+  return Words().Text(*key, arguments);
+}
 
 // {"choices": {KEY: OPTION, ...}, "error"?, "line"}: the option of each group that the file
 // named, the restore's error as the window shows it (where there is one), and the line that
@@ -585,28 +608,29 @@ EMSCRIPTEN_KEEPALIVE const char* zed_set_language() {
   });
 }
 
-// {"text"?}: the message "key" of the page's catalog with the input's other fields as its
-// values (a field "#NAME" a number); none where the catalog has no such message.
-EMSCRIPTEN_KEEPALIVE const char* zed_text() {
+// {"0"?, "1"?, ...}: messages, as MessageOf takes each from its fields: message N's are the
+// input's fields "N.NAME", one message's after another (all the page's texts in one call when
+// its language changes).
+EMSCRIPTEN_KEEPALIVE const char* zed_texts() {
   return Answer([](JsonObject& answer, const std::string& input) {
-    const auto form = web::ParseFormText(input);
-    const auto key = web::FormField(form, "key");
-    if (!key)
-      throw rtl::Exception("a text is asked for by its key");
-    if (!Words().Has(*key))
-      return;
-    texts::Arguments arguments;
-    for (const auto& [name, value] : form) {
-      if (name == "key")
-        continue;
-      long long number = 0;
-      if (name.starts_with("#") &&
-          std::from_chars(value.data(), value.data() + value.size(), number).ec == std::errc())
-        arguments.push_back({name.substr(1), number});
-      else
-        arguments.push_back({name, value});
+    std::string number;
+    web::FormFields form;
+    const auto answerOne = [&] {
+      if (const auto text = form.empty() ? std::nullopt : MessageOf(form))
+        answer.Text(number, *text);
+      form.clear();
+    };
+    for (auto& [name, value] : web::ParseFormText(input)) {
+      const auto dot = name.find('.');
+      if (dot == std::string::npos)
+        throw rtl::Exception("a text of several is asked for without its number");
+      if (name.compare(0, dot, number) != 0) {
+        answerOne();
+        number = name.substr(0, dot);
+      }
+      form.emplace_back(name.substr(dot + 1), std::move(value));
     }
-    answer.Text("text", Words().Text(*key, arguments));
+    answerOne();
   });
 }
 

@@ -223,9 +223,22 @@ export async function loadCore() {
     // Makes `tag` the language of every text that follows, from `catalog`, the JSON of its
     // messages; { tag, dir, decimal }.
     setLanguage: (tag, catalog) => call("set_language", [], encoder.encode(`${tag}\n${catalog}`)),
-    // The message `key` of the language with `values` ({ name: text }, a number's name with
-    // "#" in front), or null where the catalog has none.
-    text: (key, values = {}) => call("text", [], { key, ...values }).text ?? null,
+    // Each of `asked`, { key, values? } (`values` { name: text }, a number's name with "#" in
+    // front): its message in the language, or null where the catalog has none; one call for
+    // all of them.
+    texts(asked) {
+      const input = {};
+      asked.forEach(({ key, values = {} }, at) => {
+        input[`${at}.key`] = key;
+        for (const [name, value] of Object.entries(values)) input[`${at}.${name}`] = value;
+      });
+      const answer = call("texts", [], input);
+      return asked.map((_, at) => answer[at] ?? null);
+    },
+    // The message `key` with `values`, as texts() gives one.
+    text(key, values = {}) {
+      return this.texts([{ key, values }])[0];
+    },
     // { text, sentence }: the countdown's heading for the cue at `at`, in `zone`, and the
     // sentence that tells it.
     cueText: (zone, at) => call("cue_text", [at], { zone }),

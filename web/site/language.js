@@ -21,42 +21,102 @@ export const decimalSign = () => decimal;
 // `listener()` runs after each change of language.
 export const onLanguageChange = (listener) => listeners.push(listener);
 
+// Each text of the page in the language is a message of the catalog with its values, and a
+// `put` that shows it (given null where the catalog has no such message).
+
 // The element's message, its children marked data-arg kept as themselves in place of their
 // placeholders; data-values gives the other values ("#max=30&...").
-function fill(element) {
+function elementText(element) {
   const values = Object.fromEntries(new URLSearchParams(element.dataset.values ?? ""));
   const kept = new Map();
   for (const child of element.querySelectorAll(":scope > [data-arg]")) {
     kept.set(child.dataset.arg, child);
     values[child.dataset.arg] = marked(child.dataset.arg);
   }
-  const message = core.text(element.dataset.text, values);
-  if (message === null) return;
-  element.replaceChildren(
-    ...message
-      .split(/\uE000(\w+)\uE001/)
-      .map((piece, at) => (at % 2 ? kept.get(piece) : document.createTextNode(piece))),
-  );
+  return {
+    key: element.dataset.text,
+    values,
+    put(message) {
+      if (message === null) return;
+      element.replaceChildren(
+        ...message
+          .split(/\uE000(\w+)\uE001/)
+          .map((piece, at) => (at % 2 ? kept.get(piece) : document.createTextNode(piece))),
+      );
+    },
+  };
 }
 
 // The choices' captions: the catalog's, or the camera's own words where it has none.
-function fillChoices() {
-  for (const group of groups) {
+function choiceTexts() {
+  return groups.flatMap((group) => {
     const legend = part(`${group.key}-0`).closest("fieldset").querySelector("legend");
-    legend.textContent = core.text(`choice.${group.key}`) ?? group.caption;
-    group.options.forEach((caption, option) => {
-      const label = part(`${group.key}-${option}`).parentElement;
-      label.lastChild.textContent = core.text(`choice.${group.key}.${option}`) ?? caption;
-    });
-  }
+    return [
+      {
+        key: `choice.${group.key}`,
+        put: (message) => (legend.textContent = message ?? group.caption),
+      },
+      ...group.options.map((caption, option) => {
+        const label = part(`${group.key}-${option}`).parentElement;
+        return {
+          key: `choice.${group.key}.${option}`,
+          put: (message) => (label.lastChild.textContent = message ?? caption),
+        };
+      }),
+    ];
+  });
 }
 
-async function catalogOf(tag) {
-  const inline = part(`zed-texts-${tag}`);
-  if (inline) return inline.textContent;
+// Every text of the page, asked of the core in one call.
+function fillPage() {
+  const asked = [
+    ...[...document.querySelectorAll("[data-text]")].map(elementText),
+    ...[...document.querySelectorAll("[data-text-content]")].map((element) => ({
+      key: element.dataset.textContent,
+      put: (message) => (element.content = message ?? `[${element.dataset.textContent}]`),
+    })),
+    ...choiceTexts(),
+  ];
+  core.texts(asked).forEach((message, at) => asked[at].put(message));
+}
+
+const carried = (tag) => part(`zed-texts-${tag}`);
+
+async function fetchCatalog(tag) {
   const response = await fetch(`texts/${tag}.json`);
   if (!response.ok) throw new Error(`texts/${tag}.json: ${response.status}`);
   return response.text();
+}
+
+// The catalog last fetched is kept on this device with the version of the build's catalogs,
+// so that the next visit has it at once, without a round trip to the network or the service
+// worker; one of another build is fetched anew.
+const version = carried("en").dataset.version;
+const keptHead = (tag) => `${version}\n${tag}\n`;
+function keptCatalog(tag) {
+  const kept = recall("texts") ?? "";
+  return kept.startsWith(keptHead(tag)) ? kept.slice(keptHead(tag).length) : null;
+}
+const keepCatalog = (tag, catalog) => remember("texts", keptHead(tag) + catalog);
+
+// A language asked for or remembered is known before the core is loaded: where the page has
+// not its catalog, the catalog is on its way while the core compiles.
+const asked = new URLSearchParams(location.search).get("lang");
+const known = asked ?? recall("language");
+const missing = (tag) => !carried(tag) && keptCatalog(tag) === null;
+let early = known && missing(known) ? { tag: known, catalog: fetchCatalog(known) } : null;
+// The fetch fails later, where the catalog is needed, if at all.
+early?.catalog.catch(() => {});
+
+async function catalogOf(tag) {
+  const inline = carried(tag);
+  if (inline) return inline.textContent;
+  const stored = keptCatalog(tag);
+  if (stored !== null) return stored;
+  const fetched = await (early?.tag === tag ? early.catalog : fetchCatalog(tag));
+  early = null;
+  keepCatalog(tag, fetched);
+  return fetched;
 }
 
 async function useLanguage(tag) {
@@ -65,10 +125,7 @@ async function useLanguage(tag) {
   const root = document.documentElement;
   root.lang = language.tag;
   root.dir = language.dir;
-  for (const element of document.querySelectorAll("[data-text]")) fill(element);
-  for (const element of document.querySelectorAll("[data-text-content]"))
-    element.content = text(element.dataset.textContent);
-  fillChoices();
+  fillPage();
   part("check-page").placeholder = `HH:MM:SS${decimal}t`;
   part("language").value = language.tag;
   for (const listener of listeners) listener();
@@ -93,12 +150,17 @@ export async function setUpLanguage(loadedCore, model) {
     remember("language", select.value);
     await useLanguage(select.value);
   });
-  const asked = new URLSearchParams(location.search).get("lang");
-  const tag = asked ?? recall("language") ?? core.chooseLanguage([...navigator.languages]);
+  const tag = known ?? core.chooseLanguage([...navigator.languages]);
+  // While a catalog comes from the network the page is not shown: it is painted once, in its
+  // language, and the browser lays it out only then rather than once more.
+  const main = document.querySelector("main");
+  main.hidden = missing(tag);
   try {
     await useLanguage(tag);
   } catch {
     // A language remembered from another build, or a catalog the network did not bring.
     await useLanguage("en");
+  } finally {
+    main.hidden = false;
   }
 }

@@ -53,14 +53,20 @@ const replace = (pattern, by) => {
 replace(/(?<=http-equiv="Content-Security-Policy" content=")[^"]*/, policy);
 replace(/<link rel="stylesheet"[^>]*>/, `<style>${style}</style>`);
 // A catalog's JSON in a data block, which "<" escaped keeps from ending early.
+// The English block names the version of this build's catalogs, with which the page keeps the
+// catalog it fetches on the device.
+const allCatalogs = readdirSync(textsDir)
+  .filter((file) => file.endsWith(".json"))
+  .sort();
+const versionHash = createHash("sha256");
+for (const file of allCatalogs)
+  versionHash.update(`${file}\n`).update(readFileSync(`${textsDir}/${file}`));
+const version = versionHash.digest("hex").slice(0, 16);
 const catalogBlock = (file) =>
-  `<script type="application/json" id="zed-texts-${file.replace(/\.json$/, "")}">` +
+  `<script type="application/json" id="zed-texts-${file.replace(/\.json$/, "")}"` +
+  `${file === "en.json" ? ` data-version="${version}"` : ""}>` +
   `${readFileSync(`${textsDir}/${file}`, "utf8").trim().replace(/</g, "\\u003c")}</script>\n    `;
-const catalogs = served
-  ? ["en.json"]
-  : readdirSync(textsDir)
-      .filter((file) => file.endsWith(".json"))
-      .sort();
+const catalogs = served ? ["en.json"] : allCatalogs;
 replace(
   /<script type="application\/wasm" id="zed-core"[^>]*><\/script>/,
   `${catalogs.map(catalogBlock).join("")}` +
