@@ -39,12 +39,20 @@ std::string_view ReasonKey(rtl::FileErrorKind kind) {
   return {};
 }
 
+// A reason as a message closes it: the message has its own full stop, which a reason's own
+// (a browser's reason often has one) would double.
+std::string Closing(std::string reason) {
+  if (!reason.empty() && reason.back() == '.')
+    reason.pop_back();
+  return reason;
+}
+
 // "<what> <file>. <reason>." or, without a reason, "<what> <file>.".
 std::string FileError(const texts::Catalog& catalog, std::string_view key, const std::string& file,
                       const std::string& reason) {
   if (reason.empty())
     return catalog.Text(std::string(key) + "NoReason", {{"file", file}});
-  return catalog.Text(key, {{"file", file}, {"reason", reason}});
+  return catalog.Text(key, {{"file", file}, {"reason", Closing(reason)}});
 }
 
 } // namespace
@@ -80,7 +88,7 @@ std::string ErrorText(const rtl::Exception& error, const texts::Catalog& catalog
     const std::string key = file.empty() ? "core.error.computerZone" : "core.error.zone";
     if (reason.empty())
       return catalog.Text(key + "NoReason", {{"zone", file}});
-    return catalog.Text(key, {{"zone", file}, {"reason", reason}});
+    return catalog.Text(key, {{"zone", file}, {"reason", Closing(reason)}});
   }
   if (dynamic_cast<const rtl::EStringListError*>(&error) && !file.empty())
     return catalog.Text("core.error.listIndex", {{"index", file}});
