@@ -10,20 +10,27 @@ import { defaultFiles } from "./support/site.mjs";
 const site = servedSite();
 
 describe("What the core refuses", () => {
-  it("leaves the clock field empty and says why, once", async () => {
-    const { page, context } = await openPage(site.browser, site.url,
-      { clock: [10000, 1, 1, 0, 0, 0], running: true });
-    await page.evaluate(() => {
-      window.zedSaid = [];
-      new MutationObserver(() => window.zedSaid.push(document.getElementById("message").textContent))
-        .observe(document.getElementById("message"), { childList: true });
+  // In the page's language: the core words it from the catalog.
+  const clockRefusals = [
+    ["", "the clock reads no date and time a file can hold."],
+    ["?lang=de", "die Uhr zeigt kein Datum und keine Uhrzeit, die eine Datei aufnehmen kann."],
+  ];
+  for (const [query, said] of clockRefusals) {
+    it(`leaves the clock field empty and says why, once${query ? ` (${query})` : ""}`, async () => {
+      const { page, context } = await openPage(site.browser, site.url + query,
+        { clock: [10000, 1, 1, 0, 0, 0], running: true });
+      await page.evaluate(() => {
+        window.zedSaid = [];
+        new MutationObserver(() => window.zedSaid.push(document.getElementById("message").textContent))
+          .observe(document.getElementById("message"), { childList: true });
+      });
+      await new Promise((resolve) => setTimeout(resolve, 1200));
+      assert.equal(await page.$eval("#clock", (input) => input.value), "");
+      assert.equal(await message(page), said);
+      assert.deepEqual(await page.evaluate(() => window.zedSaid), []);
+      await context.close();
     });
-    await new Promise((resolve) => setTimeout(resolve, 1200));
-    assert.equal(await page.$eval("#clock", (input) => input.value), "");
-    assert.equal(await message(page), "the clock reads no date and time a file can hold.");
-    assert.deepEqual(await page.evaluate(() => window.zedSaid), []);
-    await context.close();
-  });
+  }
 
   it("puts the focus on the lead it refuses; the range shown is the core's", async () => {
     const { page, context } = await openPage(site.browser, site.url);

@@ -162,7 +162,7 @@ template <typename Call> const char* Answer(const Call& call) {
 // numbers are.
 settings::UnixMillis MillisOf(double instant) {
   if (!std::isfinite(instant) || std::fabs(instant) > 1e15)
-    throw rtl::Exception("the clock reads no date and time a file can hold");
+    throw WordedError("core.error.noDateTime", {});
   return static_cast<settings::UnixMillis>(std::floor(instant));
 }
 
@@ -392,7 +392,7 @@ EMSCRIPTEN_KEEPALIVE const char* zed_clock_text(double now) {
     const auto zone = ZoneOf(web::ParseFormText(input));
     const auto wall = rtl::WallTimeAt(zone, MillisOf(now) / 1000);
     if (!rtl::IsValidDateTime(wall))
-      throw rtl::Exception("the clock reads no date and time a file can hold");
+      throw WordedError("core.error.noDateTime", {});
     answer.Text("text", settings::ClockText(settings::FieldsOf(wall)));
   });
 }
