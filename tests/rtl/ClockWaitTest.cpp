@@ -1,5 +1,7 @@
 // The wait for the cue and Ctrl-C: one that comes at the worst moment, after the wait has looked
 // for it and before it sleeps, still ends the wait at once.
+#include <signal.h>
+
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -17,7 +19,25 @@ void InterruptOnFirstProbe() {
     std::raise(SIGINT);
 }
 
+// Ctrl-C as at a terminal while one lives: a runner started in the background hands its tests
+// SIGINT ignored, which the wait rightly leaves ignored.
+class InterruptAtItsDefault {
+public:
+  InterruptAtItsDefault() {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    ::sigaction(SIGINT, &byDefault, &previous_);
+  }
+  ~InterruptAtItsDefault() { ::sigaction(SIGINT, &previous_, nullptr); }
+  InterruptAtItsDefault(const InterruptAtItsDefault&) = delete;
+  InterruptAtItsDefault& operator=(const InterruptAtItsDefault&) = delete;
+
+private:
+  struct sigaction previous_ {};
+};
+
 TEST(ClockWait, ACtrlCJustBeforeTheSleepEndsTheWaitAtOnce) {
+  const InterruptAtItsDefault interrupt;
   rtl::ClockWait wait;
   rtl::SetClockWaitProbe(InterruptOnFirstProbe);
   const long long deadline = rtl::SystemClockMicros() + 20 * 1000000LL;
