@@ -200,10 +200,9 @@ export async function loadCore() {
         return call("restore_feed", [], piece).more;
       });
       const answer = call("restore_end", [found], reasonOf(found, reason));
-      const bytes = joined(pieces);
       return {
         ...answer,
-        again: () => call("restore_read", [found], reasonOf(found, reason) ?? bytes),
+        again: () => call("restore_read", [found], reasonOf(found, reason) ?? joined(pieces)),
       };
     },
     // The line show writes for usercfg.txt, from the start of the file as the page read it:

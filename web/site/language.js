@@ -90,14 +90,17 @@ async function fetchCatalog(tag) {
 
 // The catalog last fetched is kept on this device with the version of the build's catalogs,
 // so that the next visit has it at once, without a round trip to the network or the service
-// worker; one of another build is fetched anew.
+// worker; one of another build is fetched anew. It is read from the storage once, as the
+// page starts, which asks for it more than once.
 const version = carried("en").dataset.version;
 const keptHead = (tag) => `${version}\n${tag}\n`;
-function keptCatalog(tag) {
-  const kept = recall("texts") ?? "";
-  return kept.startsWith(keptHead(tag)) ? kept.slice(keptHead(tag).length) : null;
+let kept = recall("texts") ?? "";
+const keptCatalog = (tag) =>
+  kept.startsWith(keptHead(tag)) ? kept.slice(keptHead(tag).length) : null;
+function keepCatalog(tag, catalog) {
+  kept = keptHead(tag) + catalog;
+  remember("texts", kept);
 }
-const keepCatalog = (tag, catalog) => remember("texts", keptHead(tag) + catalog);
 
 // A language asked for or remembered is known before the core is loaded: where the page has
 // not its catalog, the catalog is on its way while the core compiles.
