@@ -73,18 +73,26 @@ const encoder = new TextEncoder();
 const bytesOf = (base64) =>
   Uint8Array.fromBase64?.(base64) ?? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
 
-// The core's bytes, which the page carries in a data block, each byte as the character whose
-// low byte it is (the build's inline.mjs says why): the page fetches nothing to start.
-function coreBytes(text) {
+// The core's bytes, which the page carries in a data block as text, each byte XORed with the
+// block's key and the character of that number, save those written as the block's escape and the
+// character moved up by 0x40 (the build's inline.mjs says why): the page fetches nothing to start.
+function coreBytes(block) {
+  const text = block.text;
+  const key = Number(block.dataset.key);
+  const escape = Number(block.dataset.escape);
   const bytes = new Uint8Array(text.length);
-  for (let at = 0; at < text.length; ++at) bytes[at] = text.charCodeAt(at);
-  return bytes;
+  let length = 0;
+  for (let at = 0; at < text.length; ++at) {
+    const character = text.charCodeAt(at);
+    bytes[length++] = (character === escape ? text.charCodeAt(++at) - 0x40 : character) ^ key;
+  }
+  return bytes.subarray(0, length);
 }
 
 // The core compiled and instantiated at once, so that the first text is composed while the
 // page's module runs, before the browser lays out or paints a page without its form.
 function instantiate() {
-  const compiled = new WebAssembly.Module(coreBytes(document.getElementById("zed-core").text));
+  const compiled = new WebAssembly.Module(coreBytes(document.getElementById("zed-core")));
   let failure = null;
   const ready = ZedCore({
     instantiateWasm(imports, receive) {

@@ -19,14 +19,42 @@ const served = mode === "served";
 // A trailing line end would be a part of the hashed text on one side only.
 const script = readFileSync(scriptFile, "utf8").trimEnd();
 const style = readFileSync(styleFile, "utf8").trimEnd();
-// The core's bytes as text: each byte the character of its number, U+0000 to U+00FF, which
-// gzips nearly as well as the bytes themselves (base64 costs a quarter more), save the three
-// that HTML does not keep as they are in a data block (NUL, CR, and the "<" that could end
-// it), which are moved up by 256. The page takes each character's low byte.
-const moved = new Set([0x00, 0x0d, 0x3c]);
-const core = Array.from(readFileSync(coreFile), (byte) =>
-  String.fromCharCode(moved.has(byte) ? 0x100 + byte : byte),
-).join("");
+// The core's bytes as text, each byte the character of its number, U+0000 to U+00FF, which
+// gzips nearly as well as the bytes themselves (base64 costs a quarter more). Each byte is first
+// XORed with a key, so that the core's most common bytes (0x00, 0x20, small numbers) become
+// characters below U+0080, one byte of UTF-8 each. Three characters cannot stand as they are in a
+// data block: NUL, CR (HTML changes both) and "<" (which could end it); they, and the escape
+// character itself, are written as the escape followed by the character moved up by 0x40. The key
+// and the escape are the pair that leaves the fewest bytes of UTF-8 for this core, and the block
+// names them for the page. Every character of the block stays within U+00FF, so that the browser
+// reads the whole page as one-byte text.
+const unsafe = [0x00, 0x0d, 0x3c];
+function coreText(bytes) {
+  const counts = new Array(256).fill(0);
+  for (const byte of bytes) ++counts[byte];
+  let best = null;
+  for (let key = 0; key < 256; ++key) {
+    const count = (character) => counts[character ^ key];
+    let wide = 0;
+    for (let character = 0x80; character < 0x100; ++character) wide += count(character);
+    const escaped = unsafe.reduce((sum, character) => sum + count(character), 0);
+    for (let escape = 0; escape < 0x80; ++escape) {
+      if (unsafe.includes(escape) || unsafe.includes((escape + 0x40) & 0xff)) continue;
+      const size = bytes.length + wide + 2 * (escaped + count(escape));
+      if (!best || size < best.size) best = { size, key, escape };
+    }
+  }
+  const { key, escape } = best;
+  let text = "";
+  for (const byte of bytes) {
+    const character = byte ^ key;
+    text += unsafe.includes(character) || character === escape
+      ? String.fromCharCode(escape, character + 0x40)
+      : String.fromCharCode(character);
+  }
+  return { text, key, escape };
+}
+const core = coreText(readFileSync(coreFile));
 for (const [text, end] of [
   [script, "</script"],
   [style, "</style"],
@@ -52,7 +80,9 @@ const replace = (pattern, by) => {
 };
 replace(/(?<=http-equiv="Content-Security-Policy" content=")[^"]*/, policy);
 replace(/<link rel="stylesheet"[^>]*>/, `<style>${style}</style>`);
-// A catalog's JSON in a data block, which "<" escaped keeps from ending early.
+// A catalog's JSON in a data block, which "<" escaped keeps from ending early; a character beyond
+// U+00FF is escaped too, as the page's text keeps within U+00FF (below).
+const jsonEscape = (character) => `\\u${character.charCodeAt(0).toString(16).padStart(4, "0")}`;
 // The English block names the version of this build's catalogs, with which the page keeps the
 // catalog it fetches on the device.
 const allCatalogs = readdirSync(textsDir)
@@ -65,12 +95,14 @@ const version = versionHash.digest("hex").slice(0, 16);
 const catalogBlock = (file) =>
   `<script type="application/json" id="zed-texts-${file.replace(/\.json$/, "")}"` +
   `${file === "en.json" ? ` data-version="${version}"` : ""}>` +
-  `${readFileSync(`${textsDir}/${file}`, "utf8").trim().replace(/</g, "\\u003c")}</script>\n    `;
+  `${readFileSync(`${textsDir}/${file}`, "utf8").trim().replace(/[<\u0100-\uffff]/g, jsonEscape)}` +
+  `</script>\n    `;
 const catalogs = served ? ["en.json"] : allCatalogs;
 replace(
   /<script type="application\/wasm" id="zed-core"[^>]*><\/script>/,
   `${catalogs.map(catalogBlock).join("")}` +
-    `<script type="application/wasm" id="zed-core">${core}</script>`,
+    `<script type="application/wasm" id="zed-core" data-key="${core.key}" ` +
+    `data-escape="${core.escape}">${core.text}</script>`,
 );
 // The module holds the first paint, where a browser lets it: the page is painted once, whole.
 replace(
@@ -82,4 +114,7 @@ if (!served) {
   const icon = readFileSync(iconFile).toString("base64");
   replace(/<link rel="icon" href="[^"]*"/, `<link rel="icon" href="data:image/png;base64,${icon}"`);
 }
+// A character beyond U+00FF anywhere would make the browser read the whole page as two-byte text.
+const wide = html.match(/[^\u0000-\u00ff]/);
+if (wide) throw new Error(`inline.mjs: U+${wide[0].codePointAt(0).toString(16)} at ${wide.index}: write it as an escape`);
 writeFileSync(out, html);
