@@ -194,6 +194,29 @@ describe("A radio button and a checkbox", () => {
 });
 
 describe("The select Language", () => {
+  // Every text the page puts in when its language changes, as the page shows it now.
+  const pageTexts = (page) => page.evaluate(() => ({
+    texts: [...document.querySelectorAll("[data-text]")].map((element) => element.innerHTML),
+    contents: [...document.querySelectorAll("[data-text-content]")].map((element) => element.content),
+    captions: [...document.querySelectorAll("fieldset")].map((set) => set.innerHTML),
+    options: document.getElementById("language").innerHTML,
+    placeholder: document.getElementById("check-page").placeholder,
+  }));
+
+  it("finds the page in English as it came, word for word as the catalog puts it in", async () => {
+    const { page, context } = await openPage(site.browser, site.url);
+    const came = await pageTexts(page);
+    assert.match(came.texts.join("\n"), /Create configuration file/);
+    assert.match(came.captions.join("\n"), /Super Fine/);
+    await page.select("#language", "de");
+    await page.waitForFunction(() => document.documentElement.lang === "de");
+    assert.notDeepEqual(await pageTexts(page), came);
+    await page.select("#language", "en");
+    await page.waitForFunction(() => document.documentElement.lang === "en");
+    assert.deepEqual(await pageTexts(page), came);
+    await context.close();
+  });
+
   it("changes the language at once, keeping the choices, the lead and the countdown", async () => {
     const { page, context, requests } = await openPage(site.browser, site.url,
       { clock: [2018, 7, 4, 9, 5, 3], running: true });

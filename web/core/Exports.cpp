@@ -574,24 +574,6 @@ EMSCRIPTEN_KEEPALIVE const char* zed_choose_language() {
   });
 }
 
-// {"languages": [{"tag", "name", "dir"}, ...]}: the languages offered, in the order of the
-// select.
-EMSCRIPTEN_KEEPALIVE const char* zed_languages() {
-  return Answer([](JsonObject& answer, const std::string&) {
-    std::string list = "[";
-    for (const auto& language : texts::Languages()) {
-      if (language.tag == "en-XA")
-        continue;
-      list += (list.size() > 1 ? "," : "") + JsonObject()
-                                                 .Text("tag", language.tag)
-                                                 .Text("name", language.name)
-                                                 .Text("dir", language.rightToLeft ? "rtl" : "ltr")
-                                                 .Close();
-    }
-    answer.Json("languages", list + "]");
-  });
-}
-
 // {"tag", "dir", "decimal"}: makes the language `tag` (the input's first line) the page's,
 // with its catalog (the rest of the input, a JSON object of texts).
 EMSCRIPTEN_KEEPALIVE const char* zed_set_language() {

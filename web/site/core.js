@@ -76,17 +76,20 @@ const bytesOf = (base64) =>
 // The core's bytes, which the page carries in a data block as text, each byte XORed with the
 // block's key and the character of that number, save those written as the block's escape and the
 // character moved up by 0x40 (the build's inline.mjs says why): the page fetches nothing to start.
+// A small module of the page's own (core-reader.wat) reads them from the text's UTF-8, in a
+// fraction of the milliseconds that a loop in script takes over each character.
 function coreBytes(block) {
   const text = block.text;
-  const key = Number(block.dataset.key);
-  const escape = Number(block.dataset.escape);
-  const bytes = new Uint8Array(text.length);
-  let length = 0;
-  for (let at = 0; at < text.length; ++at) {
-    const character = text.charCodeAt(at);
-    bytes[length++] = (character === escape ? text.charCodeAt(++at) - 0x40 : character) ^ key;
-  }
-  return bytes.subarray(0, length);
+  // Each character one byte of UTF-8 or two.
+  const memory = new WebAssembly.Memory({ initial: Math.ceil((2 * text.length + 1) / 65536) });
+  const reader = new WebAssembly.Instance(
+    new WebAssembly.Module(bytesOf(document.getElementById("zed-core-reader").text)),
+    { page: { memory } },
+  );
+  const { written } = encoder.encodeInto(text, new Uint8Array(memory.buffer));
+  const { key, escape } = block.dataset;
+  const length = reader.exports.read(written, Number(key), Number(escape));
+  return new Uint8Array(memory.buffer, 0, length);
 }
 
 // The core compiled and instantiated at once, so that the first text is composed while the
@@ -225,8 +228,6 @@ export async function loadCore() {
     // for, else English.
     chooseLanguage: (preferences) =>
       call("choose_language", [], encoder.encode(preferences.join("\n"))).tag,
-    // [{ tag, name, dir }] of the languages offered.
-    languages: () => call("languages").languages,
     // Makes `tag` the language of every text that follows, from `catalog`, the JSON of its
     // messages; { tag, dir, decimal }.
     setLanguage: (tag, catalog) => call("set_language", [], encoder.encode(`${tag}\n${catalog}`)),

@@ -122,33 +122,31 @@ async function catalogOf(tag) {
   return fetched;
 }
 
+// The language the page comes in, whose texts the build has put in as fillPage would; and
+// whether the page shows them so still.
+const built = document.documentElement.lang;
+let asBuilt = true;
+
 async function useLanguage(tag) {
   const language = core.setLanguage(tag, await catalogOf(tag));
   decimal = language.decimal;
   const root = document.documentElement;
   root.lang = language.tag;
   root.dir = language.dir;
-  fillPage();
+  if (!asBuilt || language.tag !== built) {
+    fillPage();
+    asBuilt = false;
+  }
   part("check-page").placeholder = `HH:MM:SS${decimal}t`;
   part("language").value = language.tag;
   for (const listener of listeners) listener();
 }
 
-// Chooses the page's language and offers the others in the select "Language".
+// Chooses the page's language; the select "Language", which the build filled, changes it.
 export async function setUpLanguage(loadedCore, model) {
   core = loadedCore;
   groups = model.groups;
   const select = part("language");
-  select.replaceChildren(
-    ...core.languages().map(({ tag, name, dir }) => {
-      const item = document.createElement("option");
-      item.value = tag;
-      item.lang = tag;
-      item.dir = dir;
-      item.textContent = name;
-      return item;
-    }),
-  );
   select.addEventListener("change", async () => {
     remember("language", select.value);
     await useLanguage(select.value);

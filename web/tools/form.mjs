@@ -1,29 +1,31 @@
 // The page's form filled in from the core's model (web_page_model's answer): each {{path}} of
 // the HTML becomes the model's value at that path, as text, and {{groups}} the choice groups,
-// each a fieldset of radio buttons with its default checked. The form is then in the HTML
-// before any script runs.
+// each a fieldset of radio buttons with its default checked, its legend and each option's caption
+// as `caption(key, camera's own words)` gives them, key "choice.GROUP" and "choice.GROUP.N" (the
+// camera's own words where it is not given). The form is then in the HTML before any script runs.
 const escaped = (text) =>
   String(text).replace(
     /[&<>"]/g,
     (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c],
   );
 
-const groupHtml = (group) =>
-  `<fieldset><legend>${escaped(group.caption)}</legend>` +
+const groupHtml = (group, caption) =>
+  `<fieldset><legend>${escaped(caption(`choice.${group.key}`, group.caption))}</legend>` +
   group.options
-    .map((caption, option) => {
+    .map((words, option) => {
       const checked = option === group.default ? " checked" : "";
       return (
         `<label><input type="radio" name="${escaped(group.key)}" value="${option}" ` +
-        `id="${escaped(`${group.key}-${option}`)}"${checked} />${escaped(caption)}</label>`
+        `id="${escaped(`${group.key}-${option}`)}"${checked} />` +
+        `${escaped(caption(`choice.${group.key}.${option}`, words))}</label>`
       );
     })
     .join("") +
   "</fieldset>";
 
-export function fillForm(html, model) {
+export function fillForm(html, model, caption = (key, words) => words) {
   return html.replace(/\{\{([\w.]+)\}\}/g, (_, path) => {
-    if (path === "groups") return model.groups.map(groupHtml).join("");
+    if (path === "groups") return model.groups.map((group) => groupHtml(group, caption)).join("");
     const value = path.split(".").reduce((object, key) => object?.[key], model);
     if (value === undefined || typeof value === "object")
       throw new Error(`form.mjs: the model has no text at ${path}`);

@@ -1,18 +1,34 @@
-// node inline.mjs served|single HTML MODEL STYLE SCRIPT CORE ICON TEXTS OUT: the page as one
-// HTML file, its form filled in from the core's MODEL, with its style, its script (the page's
-// modules joined), its core (CORE, the .wasm, as text in a data block) and the English
+// node inline.mjs served|single HTML MODEL MODEL_TOOL STYLE SCRIPT CORE READER ICON TEXTS OUT: the
+// page as one HTML file, its form filled in from the core's MODEL and its texts in English as the
+// core (MODEL_TOOL, web_page_model) composes them from the catalog, with its style, its script
+// (the page's modules joined), its core (CORE, the .wasm, as text in a data block, and READER,
+// the module that reads it back, as base64 in another) and the English
 // catalog of the folder TEXTS (in a data block too) inside, under a policy that allows exactly
 // these inline parts by their hashes.
 // The served page (index.html of the site) names its manifest and icon beside it and may
 // register its service worker, and fetches another language's catalog from TEXTS beside it;
 // the single file works opened from a folder, where a page may fetch nothing, so it carries its
 // icon and every catalog too.
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { readdirSync, readFileSync, writeFileSync } from "node:fs";
-import { fillForm } from "./form.mjs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { putTexts } from "./page-texts.mjs";
 
-const [mode, htmlFile, modelFile, styleFile, scriptFile, coreFile, iconFile, textsDir, out] =
-  process.argv.slice(2);
+const [
+  mode,
+  htmlFile,
+  modelFile,
+  modelTool,
+  styleFile,
+  scriptFile,
+  coreFile,
+  readerFile,
+  iconFile,
+  textsDir,
+  out,
+] = process.argv.slice(2);
 if (mode !== "served" && mode !== "single") throw new Error(`inline.mjs: no mode ${mode}`);
 const served = mode === "served";
 
@@ -48,9 +64,10 @@ function coreText(bytes) {
   let text = "";
   for (const byte of bytes) {
     const character = byte ^ key;
-    text += unsafe.includes(character) || character === escape
-      ? String.fromCharCode(escape, character + 0x40)
-      : String.fromCharCode(character);
+    text +=
+      unsafe.includes(character) || character === escape
+        ? String.fromCharCode(escape, character + 0x40)
+        : String.fromCharCode(character);
   }
   return { text, key, escape };
 }
@@ -73,7 +90,36 @@ const policy = [
   `form-action 'none'`,
 ].join("; ");
 
-let html = fillForm(readFileSync(htmlFile, "utf8"), JSON.parse(readFileSync(modelFile, "utf8")));
+// The English texts of the page as the page's core composes them: one call of zed_texts, as the
+// page's core.js makes it, after the English catalog is made the core's.
+function askCore(asked) {
+  const input = new URLSearchParams();
+  asked.forEach(({ key, values = {} }, at) => {
+    input.append(`${at}.key`, key);
+    for (const [name, value] of Object.entries(values)) input.append(`${at}.${name}`, value);
+  });
+  const folder = mkdtempSync(join(tmpdir(), "zed-page-texts-"));
+  try {
+    const file = (name) => join(folder, name);
+    writeFileSync(file("catalog"), `en\n${readFileSync(join(textsDir, "en.json"), "utf8")}`);
+    writeFileSync(file("input"), input.toString());
+    execFileSync(
+      process.execPath,
+      [modelTool, "texts", file("catalog"), file("input"), file("answer")],
+      { stdio: ["ignore", "inherit", "inherit"] },
+    );
+    const { texts, languages } = JSON.parse(readFileSync(file("answer"), "utf8"));
+    return { texts: asked.map((_, at) => texts[at] ?? null), languages };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+let html = putTexts(
+  readFileSync(htmlFile, "utf8"),
+  JSON.parse(readFileSync(modelFile, "utf8")),
+  askCore,
+);
 const replace = (pattern, by) => {
   if (!pattern.test(html)) throw new Error(`inline.mjs: no ${pattern} in ${htmlFile}`);
   html = html.replace(pattern, () => by);
@@ -95,12 +141,16 @@ const version = versionHash.digest("hex").slice(0, 16);
 const catalogBlock = (file) =>
   `<script type="application/json" id="zed-texts-${file.replace(/\.json$/, "")}"` +
   `${file === "en.json" ? ` data-version="${version}"` : ""}>` +
-  `${readFileSync(`${textsDir}/${file}`, "utf8").trim().replace(/[<\u0100-\uffff]/g, jsonEscape)}` +
+  `${readFileSync(`${textsDir}/${file}`, "utf8")
+    .trim()
+    .replace(/[<\u0100-\uffff]/g, jsonEscape)}` +
   `</script>\n    `;
 const catalogs = served ? ["en.json"] : allCatalogs;
 replace(
   /<script type="application\/wasm" id="zed-core"[^>]*><\/script>/,
   `${catalogs.map(catalogBlock).join("")}` +
+    `<script type="application/wasm" id="zed-core-reader">` +
+    `${readFileSync(readerFile).toString("base64")}</script>` +
     `<script type="application/wasm" id="zed-core" data-key="${core.key}" ` +
     `data-escape="${core.escape}">${core.text}</script>`,
 );
@@ -116,5 +166,8 @@ if (!served) {
 }
 // A character beyond U+00FF anywhere would make the browser read the whole page as two-byte text.
 const wide = html.match(/[^\u0000-\u00ff]/);
-if (wide) throw new Error(`inline.mjs: U+${wide[0].codePointAt(0).toString(16)} at ${wide.index}: write it as an escape`);
+if (wide)
+  throw new Error(
+    `inline.mjs: U+${wide[0].codePointAt(0).toString(16)} at ${wide.index}: write it as an escape`,
+  );
 writeFileSync(out, html);
