@@ -30,7 +30,7 @@ ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 # Japanese and Korean too.
 # npm comes with some builds of nodejs; where it does not, it is a package of its own
 # (ZED_WEB_NPM_PACKAGE). esbuild minifies the page's script.
-ZED_WEB_BUILD_PACKAGES=(emscripten nodejs esbuild python3 unicode-cldr-core pngquant)
+ZED_WEB_BUILD_PACKAGES=(emscripten nodejs esbuild python3 unicode-cldr-core pngquant binaryen)
 ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr webkit2gtk-driver xvfb
   x11-utils fonts-dejavu-core fonts-wqy-microhei)
 ZED_WEB_NPM_PACKAGE=npm

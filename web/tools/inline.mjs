@@ -148,8 +148,7 @@ const catalogBlock = (file) =>
 const catalogs = served ? ["en.json"] : allCatalogs;
 replace(
   /<script type="application\/wasm" id="zed-core"[^>]*><\/script>/,
-  `${catalogs.map(catalogBlock).join("")}` +
-    `<script type="application/wasm" id="zed-core-reader">` +
+  `<script type="application/wasm" id="zed-core-reader">` +
     `${readFileSync(readerFile).toString("base64")}</script>` +
     `<script type="application/wasm" id="zed-core" data-key="${core.key}" ` +
     `data-escape="${core.escape}">${core.text}</script>`,
@@ -159,6 +158,9 @@ replace(
   /<script type="module" src="page.js"[^>]*><\/script>/,
   `<script type="module" blocking="render">${script}</script>`,
 );
+// The catalogs last in the head, where their texts lie within gzip's reach of the same words
+// in the body that the build put in: some 800 bytes less to transfer.
+replace(/(?=<\/head>)/, catalogs.map(catalogBlock).join(""));
 if (!served) {
   replace(/<link rel="manifest"[^>]*>\n\s*/, "");
   const icon = readFileSync(iconFile).toString("base64");
