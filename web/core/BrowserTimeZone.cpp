@@ -2,14 +2,12 @@
 
 #include <emscripten.h>
 
-// The page's answer (core.js): the wall time of the zone named by the `length` bytes at `zone`
-// (an IANA name, ASCII) at `instant`, seconds since the epoch, as year, month, day, hour,
-// minute and second.
+// The wall time of the zone named by the `length` bytes at `zone` (an IANA name, ASCII) at
+// `instant`, seconds since the epoch, as year, month, day, hour, minute and second: an import
+// of the core, which the page answers (core.js instantiates the core without emscripten's glue).
+// The build's own programs under node have the glue, and no browser's zones to read.
 EM_JS(void, zed_wall_time, (const char* zone, int length, double instant, int* fields), {
-  const name = String.fromCharCode(... HEAPU8.subarray(zone, zone + length));
-  const wall = Module["zedWallTime"](name, instant);
-  for (let i = 0; i < 6; ++i)
-    HEAP32[(fields >> 2) + i] = wall[i];
+  throw new Error("the build's own programs read no browser's time zone");
 });
 
 namespace web {

@@ -9,15 +9,14 @@
 //   application/x-www-form-urlencoded in UTF-8.
 // - A file's bytes come back as base64 and are handed on as a Uint8Array; texts as strings.
 // - A call that reads a zone's clock sends the zone in its input, the field `zone` (computerZone
-//   for the computer's own); the core asks zedWallTime about that zone, and the page keeps none
-//   between calls.
+//   for the computer's own); the core asks the page about that zone (its import zed_wall_time),
+//   and the page keeps none between calls.
 // - How a file was found (`Found`) is the model's numbers.
 // - A failure's text and a restore's answer can be composed again in the language of the
 //   moment (failureText, the restore's `again`), so that the page says them anew when the
 //   language changes.
 // To add an export: write it in Exports.cpp, then a method below that returns
 // call("name", [numbers], input) or what it makes of that answer.
-import ZedCore from "./zed-core.js";
 import { computerZone, systemZoneName, wallTime } from "./zones.js";
 
 // How the page found a file, as the core takes it: { missing, read, unreadable }, the numbers
@@ -93,22 +92,30 @@ function coreBytes(block) {
 }
 
 // The core compiled and instantiated at once, so that the first text is composed while the
-// page's module runs, before the browser lays out or paints a page without its form.
-function instantiate() {
+// page's module runs, before the browser lays out or paints a page without its form. It asks
+// the page three things: the wall time of a zone, `wallTimeOf(zone, instant)` (an IANA name, and
+// seconds since the epoch, to [year, month, day, hour, minute, second]); nothing when its memory
+// grows, since each call reads the memory anew; and to stop, which only a fault of its own asks.
+function instantiate(wallTimeOf) {
   const compiled = new WebAssembly.Module(coreBytes(document.getElementById("zed-core")));
-  let failure = null;
-  const ready = ZedCore({
-    instantiateWasm(imports, receive) {
-      try {
-        receive(new WebAssembly.Instance(compiled, imports));
-      } catch (error) {
-        failure = error;
-      }
-      return {};
+  let memory = null;
+  const { exports } = new WebAssembly.Instance(compiled, {
+    env: {
+      zed_wall_time(zone, length, instant, fields) {
+        const name = String.fromCharCode(...new Uint8Array(memory.buffer, zone, length));
+        new Int32Array(memory.buffer, fields, 6).set(wallTimeOf(name, instant));
+      },
+      emscripten_notify_memory_growth() {},
+    },
+    wasi_snapshot_preview1: {
+      proc_exit(code) {
+        throw new Error(`the core stopped (${code})`);
+      },
     },
   });
-  if (failure) throw failure;
-  return ready;
+  memory = exports.memory;
+  exports._initialize();
+  return exports;
 }
 
 export async function loadCore() {
@@ -118,9 +125,10 @@ export async function loadCore() {
       `This browser cannot run ZED Setup: it lacks ${lacking}. ` +
         "A current Chrome, Edge, Firefox or Safari has it.",
     );
-  let module;
+  let core;
   try {
-    module = await instantiate();
+    // The core's one question to the browser's zone database (web/core/BrowserTimeZone.cpp).
+    core = instantiate((zone, instant) => wallTime(zone, instant * 1000));
   } catch (error) {
     throw new CoreLoadError(`ZED Setup could not load its core: ${error.message || error}.`, {
       cause: error,
@@ -132,21 +140,17 @@ export async function loadCore() {
       const bytes =
         input instanceof Uint8Array ? input : encoder.encode(new URLSearchParams(input).toString());
       // The view after the call: the core's memory may grow in it, which replaces the view.
-      const at = module._zed_input(bytes.length);
-      module.HEAPU8.set(bytes, at);
+      const at = core.zed_input(bytes.length);
+      new Uint8Array(core.memory.buffer).set(bytes, at);
     }
-    const at = module[`_zed_${name}`](...numbers);
-    const memory = module.HEAPU8;
+    const at = core[`zed_${name}`](...numbers);
+    const memory = new Uint8Array(core.memory.buffer);
     const answer = JSON.parse(utf8.decode(memory.subarray(at, memory.indexOf(0, at))));
     if ("failure" in answer) throw new CoreError(answer.failure, answer.field, answer.number);
     return answer;
   }
   const filesOf = (answer) =>
     answer.files.map(({ name, bytes }) => ({ name, bytes: bytesOf(bytes) }));
-  // The core's one question to the browser's zone database (web/core/BrowserTimeZone.cpp): the
-  // wall time that the zone named in the call's input shows at an instant, in seconds since
-  // the epoch.
-  module.zedWallTime = (zone, instant) => wallTime(zone, instant * 1000);
   // Instants cross as milliseconds since the epoch; a command's { files, cue?, noCue? }. With
   // `cueInstant` (a cue's `instant`), another card's files for that cue.
   const command =
