@@ -6,9 +6,8 @@
 // `instant`, seconds since the epoch, as year, month, day, hour, minute and second: an import
 // of the core, which the page answers (core.js instantiates the core without emscripten's glue).
 // The build's own programs under node have the glue, and no browser's zones to read.
-EM_JS(void, zed_wall_time, (const char* zone, int length, double instant, int* fields), {
-  throw new Error("the build's own programs read no browser's time zone");
-});
+EM_JS(void, zed_wall_time, (const char* zone, int length, double instant, int* fields),
+      { throw new Error("the build's own programs read no browser's time zone"); });
 
 namespace web {
 
