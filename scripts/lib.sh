@@ -29,7 +29,8 @@ ZED_RELEASE_PACKAGES=(dpkg-dev zip unzip)
 # browser for Safari's engine, on a private display) and fonts for their text, Chinese,
 # Japanese and Korean too.
 # npm comes with some builds of nodejs; where it does not, it is a package of its own
-# (ZED_WEB_NPM_PACKAGE). esbuild minifies the page's script.
+# (ZED_WEB_NPM_PACKAGE). esbuild bundles and minifies the page's script; binaryen's wasm-as
+# assembles the small module that reads the core's bytes.
 ZED_WEB_BUILD_PACKAGES=(emscripten nodejs esbuild python3 unicode-cldr-core pngquant binaryen)
 ZED_WEB_PACKAGES=("${ZED_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr webkit2gtk-driver xvfb
   x11-utils fonts-dejavu-core fonts-wqy-microhei)

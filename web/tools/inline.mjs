@@ -1,7 +1,7 @@
 // node inline.mjs served|single HTML MODEL MODEL_TOOL STYLE SCRIPT CORE READER ICON TEXTS OUT: the
 // page as one HTML file, its form filled in from the core's MODEL and its texts in English as the
 // core (MODEL_TOOL, web_page_model) composes them from the catalog, with its style, its script
-// (the page's modules joined), its core (CORE, the .wasm, as text in a data block, and READER,
+// (the page's modules bundled), its core (CORE, the .wasm, as text in a data block, and READER,
 // the module that reads it back, as base64 in another) and the English
 // catalog of the folder TEXTS (in a data block too) inside, under a policy that allows exactly
 // these inline parts by their hashes.

@@ -5,17 +5,7 @@
 // message as its content, each choice group's legend and option its caption (the catalog's, or
 // the camera's own words where it has none), and the select "Language" its options. The
 // messages come from the page's own core (`ask`), in one call, as the page asks for them.
-import { fillForm } from "./form.mjs";
-
-// Text as HTML: the markup's characters as references, and every character beyond U+00FF too,
-// since the page keeps its text within U+00FF.
-export const htmlText = (text) =>
-  String(text).replace(
-    /[&<>"]|[^\u0000-\u00ff]/gu,
-    (c) =>
-      ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c] ??
-      `&#x${c.codePointAt(0).toString(16)};`,
-  );
+import { fillForm, htmlText } from "./form.mjs";
 
 // Where a child element stands in a message while it is formatted, as language.js marks it.
 const marked = (name) => `\uE000${name}\uE001`;
